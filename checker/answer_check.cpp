@@ -1,0 +1,80 @@
+#include "checker/answer_check.h"
+
+#include "harness/globals.h"
+#include "verdict/verdict.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+std::int32_t m = 0;
+std::int32_t* a = nullptr;
+
+namespace {
+
+constexpr double tolerance = 0.00001;
+constexpr double distanceFloor = -1e9;
+
+// The count comes from the jury but is not trusted for a size: the storage grows
+// only as integers actually arrive, so a count far beyond the data fails at the
+// first missing integer instead of allocating for it. realloc lets large blocks
+// grow in place, so they never stand twice in memory.
+void readCoordinates() {
+    const std::size_t total = 4 * static_cast<std::size_t>(m);
+    std::size_t capacity = 0;
+    for (std::size_t i = 0; i < total; ++i) {
+        std::int32_t value = ans.readInteger();
+        if (i == capacity) {
+            std::size_t grown = capacity < 1024 ? 1024 : capacity * 2;
+            if (grown > total) grown = total;
+            void* storage = std::realloc(a, grown * sizeof(std::int32_t));
+            if (storage == nullptr) quit(resultFail, "Not enough memory for the answer's segments");
+            a = static_cast<std::int32_t*>(storage);
+            capacity = grown;
+        }
+        a[i] = value;
+    }
+}
+
+// Positive to the right of the direction from the first endpoint to the second.
+double signedDistance(double x, double y, const std::int32_t* segment) {
+    const std::int64_t x1 = segment[0], y1 = segment[1], x2 = segment[2], y2 = segment[3];
+    const double dx = static_cast<double>(x2 - x1);
+    const double dy = static_cast<double>(y2 - y1);
+    const double length = std::sqrt(dx * dx + dy * dy);
+    return (dy * (x - static_cast<double>(x1)) - dx * (y - static_cast<double>(y1))) / length;
+}
+
+}  // namespace
+
+void checkAnswer() {
+    const std::string expected = ans.readString();
+    const std::string found = ouf.readString();
+    if (expected != found) quitf(resultWrongAnswer, "expected %s, found %s", expected.c_str(), found.c_str());
+    if (expected == "Impossible") quitf(resultOk, "%s", expected.c_str());
+
+    const double x = ouf.readReal();
+    const double y = ouf.readReal();
+
+    m = ans.readInteger();
+    if (m < 0) {
+        ans.quit(resultPresentationError,
+                 ("Expected non-negative segment count, but \"" + std::to_string(m) + "\" found").c_str());
+    }
+    readCoordinates();
+
+    // "nan" passes the reader, and a NaN distance never raises the maximum, so
+    // such a point would otherwise be inside every region.
+    if (!std::isfinite(x) || !std::isfinite(y)) quit(resultWrongAnswer, "Given point has a non-finite coordinate");
+
+    double farthest = distanceFloor;
+    for (std::int32_t i = 0; i < m; ++i) {
+        const double v = signedDistance(x, y, a + 4 * static_cast<std::size_t>(i));
+        if (v > farthest) farthest = v;
+    }
+    std::fprintf(stderr, "%0.10lf\n", farthest);
+
+    if (farthest < tolerance) quit(resultOk, "");
+    quit(resultWrongAnswer, "Given point is too far from nearest answer-point");
+}

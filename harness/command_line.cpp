@@ -1,0 +1,40 @@
+#include "harness/command_line.h"
+
+#include "harness/globals.h"
+#include "harness/help_text.h"
+#include "verdict/verdict.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr char usageHead[] = "Program must be run with the following arguments: ";
+constexpr char usagePattern[] = "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]";
+constexpr char helpHint[] = "\nUse \"--help\" to get help information";
+
+}  // namespace
+
+void registerKorvaneCmd(int argc, char* argv[]) {
+    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+        printHelp();
+        std::exit(0);
+    }
+    if (argc < 4 || argc > 6) quit(resultFail, std::string(usageHead) + usagePattern + helpHint);
+
+    resultName = "";
+    appesMode = false;
+    if (argc == 5) {
+        resultName = argv[4];
+    } else if (argc == 6) {
+        if (std::strcmp(argv[5], "-APPES") != 0 && std::strcmp(argv[5], "-appes") != 0) {
+            quit(resultFail, std::string(usageHead) + usagePattern);
+        }
+        resultName = argv[4];
+        appesMode = true;
+    }
+
+    inf.init(argv[1], modeInput);
+    ouf.init(argv[2], modeOutput);
+    ans.init(argv[3], modeAnswer);
+}

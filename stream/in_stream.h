@@ -1,0 +1,71 @@
+// One reader bound to one file of the test: the character layer, the line and
+// token readers and the number readers. Every read goes byte by byte through the
+// buffered C stream; nothing here keeps a buffer of its own or looks more than
+// two bytes ahead. No operation returns an error: a reader either returns a
+// value or ends the whole run through quit() on its own stream.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// The role of a stream decides how a refusal on it is judged: only on the
+// contestant's output does a refusal keep its own code.
+enum TMode : std::int32_t {
+    modeInput = 0,
+    modeOutput = 1,
+    modeAnswer = 2,
+};
+
+class InStream {
+public:
+    InStream();
+    ~InStream();
+    InStream(const InStream&) = delete;
+    InStream& operator=(const InStream&) = delete;
+
+    std::FILE* file;
+    std::string fileName;
+    TMode mode;
+    bool isOpen;
+
+    /// Binds the stream to `path` in `role` and opens it. A missing file ends the
+    /// run at once for the output; for the other roles the stream is left without
+    /// a file and its first reader refuses.
+    void init(std::string path, TMode role);
+    void reset();
+    void close();
+
+    /// True at the end of the stream, or at byte 26 or 255, which is consumed.
+    /// Any other byte is left to be read. True without reading for no file.
+    bool eof();
+    /// True at a line end (LF, CR LF, 26, 255 or the end), which is consumed;
+    /// otherwise false with nothing consumed (a CR not followed by LF is put back
+    /// together with the byte after it).
+    bool eoln();
+    /// Consumes tab, LF, CR and space; leaves the first other byte to be read.
+    void skipBlanks();
+    /// Skips blanks, then answers as eof(). True without reading for no file.
+    bool seekEof();
+
+    /// The rest of the current line without its end; never skips anything, and
+    /// consumes one more line end that follows at once. At the end of the file it
+    /// returns an empty line. Refuses with "Expected line" when there is no file.
+    std::string readString();
+    /// Skips blanks and returns the next token, at least one byte; the byte that
+    /// ended it is left to be read. Refuses at the end of the file.
+    std::string readWord();
+
+    /// The next token read by "%lf" from its start; refuses at the end of the
+    /// file or when no number starts the token. NaN and infinities pass as read.
+    double readReal();
+    /// The next token in canonical decimal form within 32 bits; refuses anything else.
+    std::int32_t readInteger();
+
+    /// Ends the run with `result` and `msg` as judged for this stream's role.
+    [[noreturn]] void quit(int result, const char* msg);
+    /// Writes `text` to standard output, only when no report file is named.
+    static void quitscr(const char* text);
+    /// Writes `text` into `out` so that it can stand inside an XML element.
+    static void xmlSafeWrite(std::FILE* out, const char* text);
+};

@@ -1,0 +1,129 @@
+// The contract with the judging system, end to end against the built checker:
+// arguments, console line, report files and exit statuses.
+#include "tests/support/checker_case.h"
+#include "tests/support/test_names.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char helpText[] =
+    "KORVANE 0.6.1 checker of the Impossible-or-point task, kept by its jury's developers\n"
+    "Checker name: \"untitled checker\"\n"
+    "\n"
+    "Latest features: \n"
+    "*) The answer is \"Impossible\" or a point that must lie left of every jury segment\n"
+    "*) A point up to 0.00001 right of a segment's line is still accepted\n"
+    "*) The largest signed distance is printed to standard error for the jury\n"
+    "*) First lines are compared byte for byte, with no trimming and no case folding\n"
+    "*) Integers are read only in canonical decimal form, checked to 32 bits\n"
+    "*) Reals are read as the C library reads \"%lf\", hexadecimal forms included\n"
+    "*) A point with a coordinate that is not finite is a wrong answer\n"
+    "*) A negative or oversized segment count is a fail of the jury's answer file\n"
+    "*) Bytes 26 and 255 are taken as the end of a file\n"
+    "*) Any refusal on the answer file is reported as a fail that names the file\n"
+    "*) Non-blank output after the point is reported as extra information\n"
+    "*) Reports in plain text or as one XML element, written with a single attempt\n"
+    "*) XML reports escape markup and write control bytes and 0x98 as full stops\n"
+    "\n"
+    "Program must be run with the following arguments: \n"
+    "    <input-file> <output-file> <answer-file> [<report-file> [<-appes>]]\n"
+    "\n";
+
+const char longUsage[] =
+    "FAIL Program must be run with the following arguments: <input-file> <output-file> <answer-file> "
+    "[<report-file> [<-appes>]]\nUse \"--help\" to get help information\n";
+const char shortUsage[] =
+    "FAIL Program must be run with the following arguments: <input-file> <output-file> <answer-file> "
+    "[<report-file> [<-appes>]]\n";
+const char seeFile[] = "\nSee file to check exit message\n";
+const char xmlHead[] = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
+
+// "Impossible" both ways: the shortest run that reaches a verdict.
+const std::map<std::string, std::string> impossible = {
+    {"input.txt", "1\n"}, {"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}};
+const std::map<std::string, std::string> mismatch = {
+    {"input.txt", ""}, {"output.txt", "x\ty\x98\xc0&\n"}, {"ans.txt", "a<b&\"c'\n"}};
+const char mismatchMessage[] = "expected a<b&\"c', found x\ty\x98\xc0&";
+const char mismatchXml[] = "expected a&lt;b&amp;&quot;c', found x.y.\xc0&amp;";
+
+const CheckerCase cases[] = {
+    run("help alone", {}, {"--help"}, 0, helpText),
+    run("help before anything", {}, {"--help", "a", "b", "c", "d", "e", "f"}, 0, helpText),
+    run("help in another case is a path", impossible, {"--HELP", "output.txt", "ans.txt"}, 0, "ok Impossible\n"),
+    run("help with a suffix is a path", impossible, {"--help=1", "output.txt", "ans.txt"}, 0, "ok Impossible\n"),
+    run("no arguments", {}, {}, 6, longUsage),
+    run("two arguments", {}, {"input.txt", "output.txt"}, 6, longUsage),
+    run("six arguments", impossible, testFiles({"report.xml", "-appes", "-appes"}), 6, longUsage)
+        .withNoReport("report.xml"),
+    run("mixed case switch", impossible, testFiles({"report.xml", "-Appes"}), 6, shortUsage)
+        .withNoReport("report.xml"),
+    run("switch without dash", impossible, testFiles({"report.xml", "appes"}), 6, shortUsage)
+        .withNoReport("report.xml"),
+    run("switch with trailing blank", impossible, testFiles({"report.xml", "-appes "}), 6, shortUsage)
+        .withNoReport("report.xml"),
+    run("plain report", impossible, testFiles({"report.txt"}), 0, seeFile).withReport("report.txt", "Impossible"),
+    run("empty plain report for an empty message",
+        {{"input.txt", ""}, {"output.txt", "p\n1 1\n"}, {"ans.txt", "p\n0\n"}}, testFiles({"report.txt"}), 0, seeFile)
+        .withErr("-1000000000.0000000000\n")
+        .withReport("report.txt", ""),
+    run("xml report lower case", impossible, testFiles({"report.xml", "-appes"}), 0, seeFile)
+        .withReport("report.xml", std::string(xmlHead) + "<result outcome = \"accepted\">Impossible</result>\n"),
+    run("xml report upper case", impossible, testFiles({"report.xml", "-APPES"}), 0, seeFile)
+        .withReport("report.xml", std::string(xmlHead) + "<result outcome = \"accepted\">Impossible</result>\n"),
+    run("empty report name means console", impossible, testFiles({""}), 0, "ok Impossible\n"),
+    run("report replaces an old file",
+        {{"input.txt", ""}, {"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}, {"report.txt", "old old old"}},
+        testFiles({"report.txt"}), 0, seeFile)
+        .withReport("report.txt", "Impossible"),
+    run("console escapes nothing", mismatch, testFiles(), 5, std::string("wrong answer ") + mismatchMessage + "\n"),
+    run("plain report escapes nothing", mismatch, testFiles({"r.txt"}), 5, seeFile).withReport("r.txt", mismatchMessage),
+    run("xml report escapes markup and odd bytes", mismatch, testFiles({"r.xml", "-appes"}), 5, seeFile)
+        .withReport("r.xml", std::string(xmlHead) + "<result outcome = \"wrong-answer\">" + mismatchXml + "</result>\n"),
+    run("xml report of a fail on the answer", {{"input.txt", ""}, {"output.txt", "p\n1 1\n"}, {"ans.txt", "p\n-0\n"}},
+        testFiles({"r.xml", "-appes"}), 6, seeFile)
+        .withReport("r.xml", std::string(xmlHead) +
+                                 "<result outcome = \"fail\">Expected integer, but &quot;-0&quot; found (ans.txt)</result>\n"),
+    run("extra output in xml", {{"input.txt", ""}, {"output.txt", "Impossible\nx\n"}, {"ans.txt", "Impossible\n"}},
+        testFiles({"r.xml", "-appes"}), 4, seeFile)
+        .withReport("r.xml", std::string(xmlHead) +
+                                 "<result outcome = \"presentation-error\">Extra information in the output file</result>\n"),
+    run("missing output file never opens the answer", {{"input.txt", ""}, {"ans.txt", "Impossible\n"}}, testFiles(), 4,
+        "wrong output format File not found: \"output.txt\"\n")
+        .withOpens({{"ans.txt", 0}, {"input.txt", 1}}),
+    run("missing answer file fails at its first read", {{"input.txt", ""}, {"output.txt", "Impossible\n"}}, testFiles(),
+        6, "FAIL Expected line (ans.txt)\n"),
+    run("missing input file is never missed", {{"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}},
+        testFiles(), 0, "ok Impossible\n")
+        .withOpens({{"ans.txt", 1}, {"output.txt", 1}}),
+    run("extra output after the answer",
+        {{"input.txt", ""}, {"output.txt", "Impossible\n\n  x\n"}, {"ans.txt", "Impossible\n"}}, testFiles(), 4,
+        "wrong output format Extra information in the output file\n"),
+    run("byte 26 ends the output",
+        {{"input.txt", ""}, {"output.txt", "Impossible\n \x1a" "x y z"}, {"ans.txt", "Impossible\n"}}, testFiles(), 0,
+        "ok Impossible\n"),
+    run("byte 255 ends the output",
+        {{"input.txt", ""}, {"output.txt", "Impossible\n\t\xff" "x y z"}, {"ans.txt", "Impossible\n"}}, testFiles(), 0,
+        "ok Impossible\n"),
+    run("report folder missing", impossible, testFiles({"no-such-dir/report.txt"}), 6, seeFile),
+    run("report path is a folder",
+        {{"input.txt", ""}, {"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}, {"dir/keep", ""}},
+        testFiles({"dir", "-appes"}), 6, seeFile),
+    // The close fails once the first 10 bytes are written; a second attempt would
+    // have emptied the file and written "Can not wr".
+    run("report close fails after one attempt", mismatch, testFiles({"report.txt"}), 6, seeFile)
+        .withFileSizeLimit(10)
+        .withReport("report.txt", "expected a")
+        .withOpens({{"report.txt", 1}}),
+    run("quitf cut at two mebibytes",
+        {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n"}}, testFiles(), 5,
+        "wrong answer expected a, found " + std::string(2097151 - 18, 'z') + "\n"),
+};
+
+class CommandLine : public testing::TestWithParam<CheckerCase> {};
+
+TEST_P(CommandLine, RunEndsAsTheContractSays) { expectCheckerCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, CommandLine, testing::ValuesIn(cases), ROW_NAMES);
+
+}  // namespace

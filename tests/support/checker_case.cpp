@@ -1,0 +1,119 @@
+#include "tests/support/checker_case.h"
+
+#include "tests/support/run_process.h"
+#include "tests/support/temp_dir.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+// Counts, by name, the files of one folder that were opened while it lived.
+class OpenWatch {
+public:
+    explicit OpenWatch(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+        if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
+    }
+    ~OpenWatch() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    std::map<std::string, int> counts() const {
+        std::map<std::string, int> opened;
+        alignas(inotify_event) char buffer[64 * (sizeof(inotify_event) + NAME_MAX + 1)];
+        ssize_t n;
+        while ((n = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (char* p = buffer; p < buffer + n;) {
+                auto* event = reinterpret_cast<inotify_event*>(p);
+                if (event->len > 0) ++opened[event->name];
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opened;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+CheckerCase run(std::string what, std::map<std::string, std::string> files, std::vector<std::string> args, int status,
+                std::string out) {
+    CheckerCase row;
+    row.what = std::move(what);
+    row.files = std::move(files);
+    row.args = std::move(args);
+    row.status = status;
+    row.out = std::move(out);
+    return row;
+}
+
+CheckerCase CheckerCase::withErr(std::string text) const {
+    CheckerCase row = *this;
+    row.err = std::move(text);
+    return row;
+}
+
+CheckerCase CheckerCase::withReport(std::string name, std::string bytes) const {
+    CheckerCase row = *this;
+    row.reportName = std::move(name);
+    row.report = std::move(bytes);
+    return row;
+}
+
+CheckerCase CheckerCase::withNoReport(std::string name) const {
+    CheckerCase row = *this;
+    row.reportName = std::move(name);
+    row.report.reset();
+    return row;
+}
+
+CheckerCase CheckerCase::withOpens(std::map<std::string, int> counts) const {
+    CheckerCase row = *this;
+    row.opens = std::move(counts);
+    return row;
+}
+
+CheckerCase CheckerCase::withFileSizeLimit(rlim_t bytes) const {
+    CheckerCase row = *this;
+    row.fileSizeLimit = bytes;
+    return row;
+}
+
+std::vector<std::string> testFiles(std::vector<std::string> extra) {
+    std::vector<std::string> args = {"input.txt", "output.txt", "ans.txt"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+void expectCheckerCase(const CheckerCase& row) {
+    TempDir dir;
+    for (const auto& [name, bytes] : row.files) dir.write(name, bytes);
+    std::vector<std::string> argv = {CHECKER_PATH};
+    argv.insert(argv.end(), row.args.begin(), row.args.end());
+
+    ProcessResult result;
+    std::map<std::string, int> opened;
+    {
+        OpenWatch watch(dir.path());
+        result = runProcess(argv, {dir.path(), row.fileSizeLimit});
+        opened = watch.counts();
+    }
+
+    ASSERT_TRUE(result.exited) << "ended by signal " << result.signal << "\n" << result.err;
+    EXPECT_EQ(result.exitStatus, row.status);
+    EXPECT_EQ(result.out, row.out);
+    EXPECT_EQ(result.err, row.err);
+    if (!row.reportName.empty()) {
+        if (row.report) {
+            ASSERT_TRUE(dir.exists(row.reportName)) << "no report file";
+            EXPECT_EQ(dir.read(row.reportName), *row.report);
+        } else {
+            EXPECT_FALSE(dir.exists(row.reportName)) << "a report file was written";
+        }
+    }
+    for (const auto& [name, count] : row.opens) EXPECT_EQ(opened[name], count) << "opens of " << name;
+}
+

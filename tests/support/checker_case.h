@@ -1,0 +1,43 @@
+// One run of the built checker as a row of a table: the files of a fresh
+// folder, the arguments, and everything the run must leave behind, byte for byte.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+struct CheckerCase {
+    std::string what;
+    std::map<std::string, std::string> files;  // written into the folder before the run
+    std::vector<std::string> args;              // after the program's path, relative to the folder
+    int status = 0;
+    std::string out;
+    std::string err;
+    // A report file to look at after the run: its bytes, or nullopt when it must not exist.
+    std::string reportName;
+    std::optional<std::string> report;
+    // How many times the run may open each of these files of the folder.
+    std::map<std::string, int> opens;
+    rlim_t fileSizeLimit = 0;
+
+    CheckerCase withErr(std::string text) const;
+    CheckerCase withReport(std::string name, std::string bytes) const;
+    CheckerCase withNoReport(std::string name) const;
+    CheckerCase withOpens(std::map<std::string, int> counts) const;
+    CheckerCase withFileSizeLimit(rlim_t bytes) const;
+};
+
+/// A row: the files of the folder, the arguments, the exit status and standard output.
+CheckerCase run(std::string what, std::map<std::string, std::string> files, std::vector<std::string> args, int status,
+                std::string out);
+
+/// The usual three files' names, for the args of a row.
+std::vector<std::string> testFiles(std::vector<std::string> extra = {});
+
+/// Runs the row against the checker in a fresh folder and checks all it names.
+void expectCheckerCase(const CheckerCase& row);
+
+inline std::ostream& operator<<(std::ostream& out, const CheckerCase& row) { return out << row.what; }

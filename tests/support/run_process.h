@@ -1,0 +1,23 @@
+// Runs a program to its end in a given folder, as a judging system runs the
+// checker, and keeps what it printed and how it ended.
+#pragma once
+
+#include <string>
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <vector>
+
+struct ProcessResult {
+    bool exited = false;    // ended through exit, not a signal
+    int exitStatus = -1;    // when exited
+    int signal = 0;         // when not exited
+    std::string out;
+    std::string err;
+};
+
+struct ProcessOptions {
+    std::string workDir = ".";
+    rlim_t fileSizeLimit = 0;  // 0: none; writes past it fail instead of raising SIGXFSZ
+};
+
+ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {});

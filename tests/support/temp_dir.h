@@ -1,0 +1,22 @@
+// A fresh folder for one test's files, removed with everything in it at the end.
+#pragma once
+
+#include <string>
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string pathOf(const std::string& name) const { return path_ + "/" + name; }
+    void write(const std::string& name, const std::string& bytes) const;
+    bool exists(const std::string& name) const;
+    /// The file's bytes; empty when it does not exist.
+    std::string read(const std::string& name) const;
+
+private:
+    std::string path_;
+};

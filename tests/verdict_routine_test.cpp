@@ -1,0 +1,114 @@
+#include "tests/support/memory_stream.h"
+#include "tests/support/verdict_death.h"
+
+#include "harness/globals.h"
+#include "verdict/verdict.h"
+
+#include <cstdio>
+
+namespace {
+
+TEST(ResultExitCode, MapsEachFinalCode) {
+    EXPECT_EQ(resultExitCode(resultOk), 0);
+    EXPECT_EQ(resultExitCode(resultWrongAnswer), 5);
+    EXPECT_EQ(resultExitCode(resultPresentationError), 4);
+    EXPECT_EQ(resultExitCode(resultFail), 6);
+}
+
+TEST(VerdictDeathTest, AcceptsWhenOnlyBlanksOrAnEndMarkRemain) {
+    for (const char* rest : {"", " \t\r\n", " \x1a junk", "\n\xff" "junk"}) {
+        EXPECT_VERDICT(
+            {
+                bindBytes(ouf, rest, modeOutput, "output.txt");
+                quit(resultOk, "");
+            },
+            0, "ok \n")
+            << rest;
+    }
+}
+
+TEST(VerdictDeathTest, ExtraOutputDropsTheCallersMessage) {
+    EXPECT_VERDICT(
+        {
+            bindBytes(ouf, " \n 5", modeOutput, "output.txt");
+            quit(resultOk, "Impossible");
+        },
+        4, "wrong output format Extra information in the output file\n");
+}
+
+TEST(VerdictDeathTest, RoleDecidesWhoIsBlamed) {
+    EXPECT_VERDICT(
+        {
+            bindBytes(ouf, "", modeOutput, "output.txt");
+            ouf.quit(resultPresentationError, "Bad");
+        },
+        4, "wrong output format Bad\n");
+    EXPECT_VERDICT(
+        {
+            bindBytes(ans, "", modeAnswer, "answers/ans.txt");
+            ans.quit(resultPresentationError, "Bad");
+        },
+        6, "FAIL Bad (answers/ans.txt)\n");
+    // Even an accepting verdict on the jury's side is a fault of the jury's files.
+    EXPECT_VERDICT(
+        {
+            bindBytes(inf, "", modeInput, "input.txt");
+            inf.quit(resultOk, "fine");
+        },
+        6, "FAIL fine (input.txt)\n");
+    EXPECT_VERDICT(ans.quit(resultFail, "Broken"), 6, "FAIL Broken\n");
+}
+
+TEST(VerdictDeathTest, FailBeforeAnyBindingUsesNoRoleOrName) {
+    EXPECT_VERDICT(quit(resultFail, "usage"), 6, "FAIL usage\n");
+}
+
+TEST(VerdictDeathTest, MessageIsNeverAFormatAndEndsAtItsZeroByte) {
+    EXPECT_VERDICT(quit(resultFail, "100%s %d %n"), 6, "FAIL 100%s %d %n\n");
+    EXPECT_VERDICT(
+        {
+            bindBytes(ouf, "", modeOutput, "output.txt");
+            quit(resultWrongAnswer, std::string("ab\0cd", 5));
+        },
+        5, "wrong answer ab\n");
+}
+
+TEST(VerdictDeathTest, QuitfFormatsAndCutsAtTwoMebibytes) {
+    const std::string longText(3 * 1024 * 1024, 'q');
+    std::string cut = "wrong answer <" + longText;
+    cut.resize(13 + 2097151);
+    EXPECT_VERDICT(
+        {
+            bindBytes(ouf, "", modeOutput, "output.txt");
+            quitf(resultWrongAnswer, "<%s>", longText.c_str());
+        },
+        5, cut + "\n");
+    EXPECT_VERDICT(quitf(resultFail, "%d-%s", 42, "x"), 6, "FAIL 42-x\n");
+}
+
+std::string xmlEscaped(const std::string& text) {
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    InStream::xmlSafeWrite(out, text.c_str());
+    std::fclose(out);
+    std::string written(buffer, size);
+    std::free(buffer);
+    return written;
+}
+
+TEST(XmlSafeWrite, EscapesMarkupAndReplacesControlBytes) {
+    EXPECT_EQ(xmlEscaped("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c'");
+    EXPECT_EQ(xmlEscaped("\t\n\r\x01\x1f" " \x7f"), "..... \x7f");
+    EXPECT_EQ(xmlEscaped(""), "");
+}
+
+TEST(XmlSafeWrite, KeepsHighBytesButTheOneWindows1251LeavesUndefined) {
+    std::string high;
+    for (int byte = 128; byte <= 255; ++byte) high.push_back(static_cast<char>(byte));
+    std::string expected = high;
+    expected[0x98 - 128] = '.';
+    EXPECT_EQ(xmlEscaped(high), expected);
+}
+
+}  // namespace
