@@ -1,5 +1,6 @@
 #include "tests/support/run_process.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -44,8 +45,19 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
     pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
     std::string* sinks[2] = {&result.out, &result.err};
     int open = 2;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.timeLimitMs);
     while (open > 0) {
-        if (poll(fds, 2, -1) < 0) continue;
+        int waitMs = -1;
+        if (options.timeLimitMs > 0) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                result.timedOut = true;
+                kill(child, SIGKILL);
+                break;
+            }
+            waitMs = static_cast<int>(left.count());
+        }
+        if (poll(fds, 2, waitMs) <= 0) continue;
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0) continue;
             char chunk[65536];
@@ -60,6 +72,9 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
         }
     }
 
+    for (const pollfd& fd : fds) {
+        if (fd.fd >= 0) ::close(fd.fd);
+    }
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
     }

@@ -9,6 +9,7 @@
 
 struct ProcessResult {
     bool exited = false;    // ended through exit, not a signal
+    bool timedOut = false;  // killed after the time limit
     int exitStatus = -1;    // when exited
     int signal = 0;         // when not exited
     std::string out;
@@ -18,6 +19,7 @@ struct ProcessResult {
 struct ProcessOptions {
     std::string workDir = ".";
     rlim_t fileSizeLimit = 0;  // 0: none; writes past it fail instead of raising SIGXFSZ
+    int timeLimitMs = 0;       // 0: none; the child is killed when it runs longer
 };
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {});
