@@ -28,7 +28,7 @@ seeds=$build/seeds
 rm -rf "$seeds" "$build/findings"
 mkdir -p "$seeds"
 cp fuzz/corpus/* "$seeds"/
-find fuzz/regressions -type f -exec cp {} "$seeds"/ \;
+[ -d fuzz/regressions ] && find fuzz/regressions -type f -exec cp {} "$seeds"/ \;
 for example in examples/*/; do
     name=$(basename "$example")
     for flags in 0 2; do

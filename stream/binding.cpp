@@ -1,7 +1,26 @@
 #include "verdict/result_codes.h"
 #include "stream/in_stream.h"
 
+#include <cstddef>
 #include <utility>
+
+namespace {
+
+// The C library's default buffer is one disk block, so a file of hundreds of
+// MB costs a read call per 4 KiB; a larger one, given to the stream itself,
+// keeps that cost out of sight. One per role, as each role is bound once.
+constexpr std::size_t streamBufferSize = 1 << 20;
+char streamBuffers[3][streamBufferSize];
+bool streamBufferInUse[3];
+
+void enlargeBuffer(std::FILE* file, TMode role) {
+    if (streamBufferInUse[role]) return;
+    if (std::setvbuf(file, streamBuffers[role], _IOFBF, streamBufferSize) == 0) streamBufferInUse[role] = true;
+}
+
+void releaseBuffer(TMode role) { streamBufferInUse[role] = false; }
+
+}  // namespace
 
 InStream::InStream() : file(nullptr), fileName(), mode(modeInput), isOpen(false) {}
 
@@ -19,6 +38,7 @@ void InStream::init(std::string path, TMode role) {
 void InStream::reset() {
     if (isOpen) close();
     file = std::fopen(fileName.c_str(), "rb");
+    if (file != nullptr) enlargeBuffer(file, mode);
     if (file == nullptr && mode == modeOutput) {
         quit(resultPresentationError, ("File not found: \"" + fileName + "\"").c_str());
     }
@@ -29,6 +49,7 @@ void InStream::close() {
     if (isOpen && file != nullptr) {
         std::fclose(file);
         file = nullptr;
+        releaseBuffer(mode);
     }
     isOpen = false;
 }

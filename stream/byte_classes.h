@@ -2,6 +2,8 @@
 // bytes are blanks: vertical tab, form feed and the zero byte are data.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 
 namespace byte_classes {
@@ -12,9 +14,35 @@ constexpr int carriageReturn = 13;
 constexpr int endOfFileMark = 26;
 constexpr int endOfFileByte = 255;
 
-inline bool isBlank(int c) { return c == ' ' || c == '\t' || c == lineFeed || c == carriageReturn; }
+// What a byte (or EOF) is, for each reader's test. One table lookup per byte
+// keeps the readers' loops free of compare chains: in a run of mixed blanks a
+// chain mispredicts on nearly every byte.
+enum : unsigned char {
+    blank = 1,      // tab, LF, CR, space
+    endsLine = 2,   // LF, CR, 26, 255, EOF: what ends a line for readString
+    endsToken = 4,  // blanks, 255, EOF: what ends a token after its first byte
+    atEnd = 8,      // 26, 255, EOF: the end of the file
+};
 
-inline bool isEnd(int c) { return c == EOF || c == endOfFileMark || c == endOfFileByte; }
+// Indexed by the byte plus one, so that EOF (-1) has a place of its own.
+constexpr std::array<unsigned char, 257> classTable = [] {
+    std::array<unsigned char, 257> table{};
+    const int blanks[] = {' ', '\t', lineFeed, carriageReturn};
+    const int lineEnds[] = {lineFeed, carriageReturn, endOfFileMark, endOfFileByte, EOF};
+    const int ends[] = {endOfFileMark, endOfFileByte, EOF};
+    for (int c : blanks) table[static_cast<std::size_t>(c + 1)] |= blank | endsToken;
+    for (int c : lineEnds) table[static_cast<std::size_t>(c + 1)] |= endsLine;
+    for (int c : ends) table[static_cast<std::size_t>(c + 1)] |= atEnd;
+    table[endOfFileByte + 1] |= endsToken;  // byte 26 ends a token only as its first byte
+    table[EOF + 1] |= endsToken;
+    return table;
+}();
+
+/// `c` is a byte as read, 0 to 255, or EOF.
+inline bool is(int c, unsigned char classes) { return classTable[static_cast<std::size_t>(c + 1)] & classes; }
+
+inline bool isBlank(int c) { return is(c, blank); }
+inline bool isEnd(int c) { return is(c, atEnd); }
 
 // Single-threaded by design, so the stream's lock is pure overhead per byte.
 inline int nextByte(std::FILE* file) { return getc_unlocked(file); }

@@ -29,11 +29,12 @@ bool InStream::eoln() {
 }
 
 void InStream::skipBlanks() {
+    std::FILE* const in = file;  // a local copy: the stream's stores cannot be taken to change it
     int c;
     do {
-        c = nextByte(file);
+        c = nextByte(in);
     } while (isBlank(c));
-    putBack(c, file);
+    putBack(c, in);
 }
 
 bool InStream::seekEof() {

@@ -1,5 +1,6 @@
 #include "verdict/result_codes.h"
 #include "stream/in_stream.h"
+#include "stream/token_scan.h"
 
 #include <cstring>
 #include <limits>
@@ -16,29 +17,29 @@ constexpr char minInt64Text[] = "-9223372036854775808";
 
 // Accepts exactly the canonical decimal forms of 64-bit integers (and the empty
 // text, as 0); no library parser, so that nothing locale- or platform-dependent
-// widens what is accepted.
-std::int64_t stringToLongLong(InStream& in, const char* text) {
-    if (std::strcmp(text, minInt64Text) == 0) return std::numeric_limits<std::int64_t>::min();
-    std::size_t length = std::strlen(text);
+// widens what is accepted. `length` is the text's, up to its terminating zero
+// byte, which the caller knows already.
+std::int64_t stringToLongLong(InStream& in, const char* text, std::size_t length) {
+    // Only a text of its length can be the special one, so most never compare.
+    if (length == sizeof minInt64Text - 1 && std::memcmp(text, minInt64Text, length) == 0) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
     if (length == 0) return 0;
     if (length > 20) refuseToken(in, "integer", text);
 
     bool negative = length >= 2 && text[0] == '-';
     const char* digits = negative ? text + 1 : text;
+    // A byte that is not a digit, a magnitude with its top bit set and a leading
+    // zero all get the same message, so one test each is enough.
     std::uint64_t magnitude = 0;
-    std::size_t leadingZeros = 0;
-    bool onlyZerosSoFar = true;
     for (const char* p = digits; *p != '\0'; ++p) {
-        if (*p == '0' && onlyZerosSoFar) ++leadingZeros;
-        else onlyZerosSoFar = false;
-        if (*p < '0' || *p > '9') refuseToken(in, "integer", text);
+        const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+        if (digit > 9) refuseToken(in, "integer", text);
         // Wraps modulo 2^64 on purpose: the wrapped value picks the message below.
-        magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p - '0');
+        magnitude = magnitude * 10 + digit;
     }
     if (magnitude >> 63) refuseToken(in, "integer", text);
-    if (leadingZeros != 0 && !(magnitude == 0 && !negative && leadingZeros == 1)) {
-        refuseToken(in, "integer", text);
-    }
+    if (digits[0] == '0' && !(length == 1)) refuseToken(in, "integer", text);
     std::int64_t value = static_cast<std::int64_t>(magnitude);
     if (negative) value = -value;
     if (length <= 18) return value;
@@ -70,12 +71,24 @@ double InStream::readReal() {
     return value;
 }
 
+// The hot path of a big answer file. It does what seekEof and then readWord do,
+// with the same bytes consumed and put back, but reads the token's first byte
+// once instead of putting it back twice, and keeps the token off the heap.
 std::int32_t InStream::readInteger() {
-    if (seekEof()) quit(resultPresentationError, "Unexpected end of file - int32 expected");
-    std::string token = readWord();
-    std::int64_t value = stringToLongLong(*this, token.c_str());
+    std::FILE* const in = file;  // a local copy: the stream's stores cannot be taken to change it
+    int c = EOF;
+    if (in != nullptr) {
+        do {
+            c = byte_classes::nextByte(in);
+        } while (byte_classes::isBlank(c));
+    }
+    if (byte_classes::isEnd(c)) quit(resultPresentationError, "Unexpected end of file - int32 expected");
+    token_scan::TokenText token;
+    token_scan::scanToken(in, c, token);
+    const char* text = token.text();
+    std::int64_t value = stringToLongLong(*this, text, token.textLength());
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-        refuseToken(*this, "int32", token.c_str());
+        refuseToken(*this, "int32", text);
     }
     return static_cast<std::int32_t>(value);
 }

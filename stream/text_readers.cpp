@@ -1,17 +1,31 @@
 #include "verdict/result_codes.h"
 #include "stream/byte_classes.h"
 #include "stream/in_stream.h"
+#include "stream/token_scan.h"
 
 using namespace byte_classes;
 
+
 std::string InStream::readString() {
     if (file == nullptr) quit(resultPresentationError, "Expected line");
+    // Bytes join the line a few KiB at a time, so that the loop over them does
+    // no string growth check.
     std::string line;
-    for (;;) {
-        int c = nextByte(file);
-        if (c == lineFeed || c == carriageReturn || isEnd(c)) break;
-        line.push_back(static_cast<char>(c));
+    char pending[4096];
+    std::size_t count = 0;
+    std::FILE* const in = file;
+    int c;
+    while (!is(c = nextByte(in), endsLine)) {
+        pending[count++] = static_cast<char>(c);
+        if (count == sizeof pending) {
+            // Growing four times over instead of twice copies a long line a third as
+            // often; what is reserved and not yet written costs no memory.
+            if (line.capacity() - line.size() < count) line.reserve(4 * line.capacity());
+            line.append(pending, count);
+            count = 0;
+        }
     }
+    line.append(pending, count);
     // Takes one more line end at once, so that "ab LF LF cd" yields ab and then cd.
     eoln();
     return line;
@@ -22,11 +36,7 @@ std::string InStream::readWord() {
     skipBlanks();
     int c = nextByte(file);
     if (isEnd(c)) quit(resultPresentationError, "Unexpected end of file - token expected");
-    std::string token(1, static_cast<char>(c));
-    // Byte 26 ends a token only as its first byte; inside one it is data.
-    for (c = nextByte(file); !isBlank(c) && c != endOfFileByte && c != EOF; c = nextByte(file)) {
-        token.push_back(static_cast<char>(c));
-    }
-    putBack(c, file);
+    std::string token;
+    token_scan::scanToken(file, c, token);
     return token;
 }

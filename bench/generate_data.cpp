@@ -1,0 +1,117 @@
+// Writes the benchmark's data sets, the same bytes on every run:
+//   generate_data segments N FOLDER   N segments of mixed magnitude around a known point
+//   generate_data blank-tail FOLDER   a point followed by 500 MB of mixed blanks
+//   generate_data long-line FOLDER    an answer and an output whose first line is 200 MB
+// Each folder gets input.txt, output.txt and answer.txt, judged as accepted.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double pointX = 0.5;
+constexpr double pointY = 0.25;
+
+// A fixed generator, so the data never depends on the library's.
+struct SplitMix {
+    std::uint64_t state;
+    std::uint64_t next() {
+        std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+    std::int64_t in(std::int64_t low, std::int64_t high) {
+        return low + static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(high - low + 1));
+    }
+};
+
+// The checker's own figure, so that every segment is built to hold the point.
+double signedDistance(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    const double dx = static_cast<double>(x2 - x1), dy = static_cast<double>(y2 - y1);
+    return (dy * (pointX - static_cast<double>(x1)) - dx * (pointY - static_cast<double>(y1))) /
+           std::sqrt(dx * dx + dy * dy);
+}
+
+std::FILE* create(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    return file;
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::FILE* file = create(path);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+
+void segments(long count, const std::string& folder) {
+    SplitMix random{20261221};
+    std::FILE* answer = create(folder + "/answer.txt");
+    std::fprintf(answer, "Point\n%ld\n", count);
+    for (long i = 0; i < count;) {
+        // A third each: small, up to a million, and across the whole 32-bit range.
+        const std::int64_t limit = i % 3 == 0 ? 100 : i % 3 == 1 ? 1000000 : 2147483647;
+        std::int64_t c[4];
+        for (std::int64_t& v : c) v = random.in(-limit - (limit == 2147483647), limit);
+        double v = signedDistance(c[0], c[1], c[2], c[3]);
+        if (std::isnan(v)) continue;
+        if (v > 0) {
+            std::swap(c[0], c[2]);
+            std::swap(c[1], c[3]);
+            v = signedDistance(c[0], c[1], c[2], c[3]);
+        }
+        if (!(v < 1e-6)) continue;
+        std::fprintf(answer, "%lld %lld %lld %lld\n", static_cast<long long>(c[0]), static_cast<long long>(c[1]),
+                     static_cast<long long>(c[2]), static_cast<long long>(c[3]));
+        ++i;
+    }
+    std::fclose(answer);
+    writeText(folder + "/output.txt", "Point\n0.5 0.25\n");
+}
+
+void blankTail(const std::string& folder) {
+    writeText(folder + "/answer.txt", "Point\n3\n0 0 10 0\n10 0 0 10\n0 10 0 0\n");
+    std::FILE* output = create(folder + "/output.txt");
+    std::fputs("Point\n0.5 0.25", output);
+    SplitMix random{7};
+    std::vector<char> chunk(1 << 20);
+    for (int mb = 0; mb < 500; ++mb) {
+        for (char& c : chunk) c = " \t\r\n   "[random.next() % 7];
+        std::fwrite(chunk.data(), 1, chunk.size(), output);
+    }
+    std::fclose(output);
+}
+
+void longLine(const std::string& folder) {
+    std::string line(200 << 20, 'a');
+    SplitMix random{11};
+    for (char& c : line) c = static_cast<char>('!' + random.next() % 94);
+    writeText(folder + "/answer.txt", line + "\n1\n-1000 -1000 1000 -1000\n");
+    writeText(folder + "/output.txt", line + "\n0.5 0.25\n");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string kind = argc > 1 ? argv[1] : "";
+    std::string folder;
+    if (kind == "segments" && argc == 4) {
+        folder = argv[3];
+        segments(std::atol(argv[2]), folder);
+    } else if (kind == "blank-tail" && argc == 3) {
+        blankTail(folder = argv[2]);
+    } else if (kind == "long-line" && argc == 3) {
+        longLine(folder = argv[2]);
+    } else {
+        std::fprintf(stderr, "usage: generate_data segments N FOLDER | blank-tail FOLDER | long-line FOLDER\n");
+        return 2;
+    }
+    writeText(folder + "/input.txt", "1\n");
+}
