@@ -39,26 +39,39 @@ std::int64_t stringToLongLong(InStream& in, const char* text, std::size_t length
         magnitude = magnitude * 10 + digit;
     }
     if (magnitude >> 63) refuseToken(in, "integer", text);
-    if (digits[0] == '0' && !(length == 1)) refuseToken(in, "integer", text);
+    if (digits[0] == '0' && length != 1) refuseToken(in, "integer", text);
     std::int64_t value = static_cast<std::int64_t>(magnitude);
     if (negative) value = -value;
     if (length <= 18) return value;
 
     // 19 or 20 bytes: only here can the scan have wrapped, so the text must spell
     // the value back exactly.
+    // A value of 0 cannot spell a text this long.
     std::int64_t rest = negative ? -value : value;
     std::size_t unmatched = length;
     const std::size_t firstDigit = negative ? 1 : 0;
-    bool same = true;
-    while (rest != 0 && same) {
-        if (unmatched == firstDigit || text[unmatched - 1] != '0' + rest % 10) same = false;
+    while (rest != 0) {
+        if (unmatched == firstDigit || text[unmatched - 1] != '0' + rest % 10) refuseToken(in, "int64", text);
         --unmatched;
         rest /= 10;
     }
-    if (value == 0) same = std::strcmp(text, "0") == 0;
-    else if (same) same = unmatched == firstDigit;
-    if (!same) refuseToken(in, "int64", text);
+    if (unmatched != firstDigit || value == 0) refuseToken(in, "int64", text);
     return value;
+}
+
+std::int32_t narrowToInt32(InStream& in, std::int64_t value, const char* text) {
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        refuseToken(in, "int32", text);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// The rest of a token too long for the integer reader's own array: rare, and
+// refused unless a zero byte cuts its text short.
+std::int32_t readLongInteger(InStream& stream, std::string token, int next) {
+    token_scan::scanToken(stream.file, next, token);
+    const char* text = token.c_str();
+    return narrowToInt32(stream, stringToLongLong(stream, text, std::strlen(text)), text);
 }
 
 }  // namespace
@@ -71,9 +84,11 @@ double InStream::readReal() {
     return value;
 }
 
-// The hot path of a big answer file. It does what seekEof and then readWord do,
-// with the same bytes consumed and put back, but reads the token's first byte
-// once instead of putting it back twice, and keeps the token off the heap.
+// The hot path of a big answer file. It does what seekEof, readWord and
+// stringToLongLong do, with the same bytes consumed and put back and the same
+// verdicts, but reads the token's first byte once instead of putting it back
+// twice, keeps the token off the heap and in registers, and converts the
+// common canonical token as it is read.
 std::int32_t InStream::readInteger() {
     std::FILE* const in = file;  // a local copy: the stream's stores cannot be taken to change it
     int c = EOF;
@@ -83,12 +98,38 @@ std::int32_t InStream::readInteger() {
         } while (byte_classes::isBlank(c));
     }
     if (byte_classes::isEnd(c)) quit(resultPresentationError, "Unexpected end of file - int32 expected");
-    token_scan::TokenText token;
-    token_scan::scanToken(in, c, token);
-    const char* text = token.text();
-    std::int64_t value = stringToLongLong(*this, text, token.textLength());
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-        refuseToken(*this, "int32", text);
+
+    char small[32];
+    std::size_t length = 0;
+    const bool negative = c == '-';
+    if (negative) {
+        small[length++] = '-';
+        c = byte_classes::nextByte(in);
     }
-    return static_cast<std::int32_t>(value);
+    // The first byte is neither a blank nor an end, so it always joins the token.
+    bool digitsOnly = true;
+    std::uint64_t magnitude = 0;
+    while (!byte_classes::is(c, byte_classes::endsToken)) {
+        if (length == sizeof small - 1) return readLongInteger(*this, std::string(small, length), c);
+        small[length++] = static_cast<char>(c);
+        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        digitsOnly &= digit <= 9;
+        magnitude = magnitude * 10 + digit;
+        c = byte_classes::nextByte(in);
+    }
+    byte_classes::putBack(c, in);
+    small[length] = '\0';
+
+    // Digits after an optional minus, at most 18 bytes, no leading zero and no
+    // "-0": exactly the texts for which the exact conversion returns the
+    // magnitude read on the way, so only other tokens go through it.
+    const std::size_t digits = length - (negative ? 1 : 0);
+    const bool leadingZero = small[negative ? 1 : 0] == '0' && (digits > 1 || negative);
+    std::int64_t value;
+    if (digitsOnly && digits != 0 && length <= 18 && !leadingZero) {
+        value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    } else {
+        value = stringToLongLong(*this, small, std::strlen(small));
+    }
+    return narrowToInt32(*this, value, small);
 }

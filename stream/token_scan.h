@@ -1,12 +1,9 @@
 // Private to the stream module: the token scan that readWord and the integer
-// reader share, and the text a number reader converts.
+// reader share.
 #pragma once
 
 #include "stream/byte_classes.h"
 
-#include <cstddef>
-#include <cstring>
-#include <string>
 
 namespace token_scan {
 
@@ -23,41 +20,5 @@ void scanToken(std::FILE* file, int first, Sink& sink) {
     }
     byte_classes::putBack(c, file);
 }
-
-/// A token's bytes kept without touching the heap while they are few, as
-/// nearly every number's are; a longer token spills into a string, since a
-/// refusal quotes it whole.
-class TokenText {
-public:
-    void push_back(char c) {
-        if (length_ < sizeof small_ - 1) small_[length_] = c;
-        else spill(c);
-        ++length_;
-    }
-    /// The text up to its first zero byte, as the conversions see it.
-    const char* text() {
-        if (!large_.empty()) return large_.c_str();
-        small_[length_] = '\0';
-        return small_;
-    }
-    /// The length of text(); a short one is measured here rather than by a call.
-    std::size_t textLength() {
-        const char* t = text();
-        if (!large_.empty()) return std::strlen(t);
-        std::size_t n = 0;
-        while (t[n] != '\0') ++n;
-        return n;
-    }
-
-private:
-    void spill(char c) {
-        if (large_.empty()) large_.assign(small_, length_);
-        large_.push_back(c);
-    }
-
-    char small_[32];
-    std::size_t length_ = 0;
-    std::string large_;
-};
 
 }  // namespace token_scan

@@ -78,6 +78,9 @@ const IntegerRow integerRows[] = {
     {"twenty one bytes", "100000000000000000000", "integer", 0, ""},
     {"twenty one zeros", "000000000000000000000", "integer", 0, ""},
     {"quoted up to the zero byte", std::string("1x\0" "9", 4), "integer", 0, "1x"},
+    {"long token cut short by a zero byte", std::string("-12\0", 4) + std::string(40, 'x'), nullptr, -12, ""},
+    {"long token quoted whole", std::string(40, '1') + "x", "integer", 0, ""},
+    {"thirty one digits", std::string(31, '9'), "integer", 0, ""},
 };
 
 class ReadInteger : public testing::TestWithParam<IntegerRow> {};
