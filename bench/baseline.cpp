@@ -10,10 +10,10 @@
 #include <cstring>
 #include <emmintrin.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -123,10 +123,11 @@ int main(int argc, char* argv[]) {
     if (!impossible) {
         const double x = readReal(output), y = readReal(output);
         const std::int32_t m = readInteger(answer);
-        std::vector<std::int32_t> a(4 * static_cast<std::size_t>(m));
-        for (std::int32_t& v : a) v = readInteger(answer);
+        const std::size_t count = 4 * static_cast<std::size_t>(m);
+        std::unique_ptr<std::int32_t[]> a(new std::int32_t[count]);  // not zeroed: every slot is read
+        for (std::size_t i = 0; i < count; ++i) a[i] = readInteger(answer);
         double farthest = -1e9;
-        for (std::size_t i = 0; i < a.size(); i += 4) {
+        for (std::size_t i = 0; i < count; i += 4) {
             const std::int64_t x1 = a[i], y1 = a[i + 1], x2 = a[i + 2], y2 = a[i + 3];
             const double dx = static_cast<double>(x2 - x1), dy = static_cast<double>(y2 - y1);
             const double v = (dy * (x - static_cast<double>(x1)) - dx * (y - static_cast<double>(y1))) /
