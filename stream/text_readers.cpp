@@ -5,7 +5,6 @@
 
 using namespace byte_classes;
 
-
 std::string InStream::readString() {
     if (file == nullptr) quit(resultPresentationError, "Expected line");
     // Bytes join the line a few KiB at a time, so that the loop over them does
@@ -18,9 +17,6 @@ std::string InStream::readString() {
     while (!is(c = nextByte(in), endsLine)) {
         pending[count++] = static_cast<char>(c);
         if (count == sizeof pending) {
-            // Growing four times over instead of twice copies a long line a third as
-            // often; what is reserved and not yet written costs no memory.
-            if (line.capacity() - line.size() < count) line.reserve(4 * line.capacity());
             line.append(pending, count);
             count = 0;
         }

@@ -2,6 +2,8 @@
 // the properties the fuzzing oracle checks. Nothing here is timed.
 #include "fuzz/properties.h"
 #include "fuzz/run_case.h"
+#include "tests/support/run_process.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,26 @@ TEST(HostileInput, SameFirstLineOfOneHundredMegabytes) {
     RunRecord run = judged(withFiles(line + "\r\n5 1", line + "\n1\n0 0 10 0"), bigFileTimeLimitMs);
     EXPECT_EQ(run.process.exitStatus, 0);
     EXPECT_EQ(run.process.out, "ok \n");
+}
+
+// A line longer than the memory a judging system allows the checker is a fail
+// of the set-up, reported as one, never a crash. The sanitizers reserve far
+// more address space than any such limit, so only the plain build can run it.
+TEST(HostileInput, LineBeyondTheMemoryLimitIsAFail) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address space is the sanitizer's";
+#else
+    TempDir dir;
+    FuzzCase fuzzCase = withFiles(std::string(200 << 20, 'w') + "\n", segment);
+    fuzzCase.writeFiles(dir.path());
+    ProcessOptions options;
+    options.workDir = dir.path();
+    options.addressSpaceLimit = 128 << 20;
+    ProcessResult result = runProcess({CHECKER_PATH, "input.txt", "output.txt", "ans.txt"}, options);
+    ASSERT_TRUE(result.exited) << "ended by signal " << result.signal;
+    EXPECT_EQ(result.exitStatus, 6);
+    EXPECT_EQ(result.out, "FAIL Not enough memory to read the files\n");
+#endif
 }
 
 TEST(HostileInput, TokenOfTenMegabytesWherePointShouldBe) {

@@ -20,6 +20,7 @@ struct ProcessOptions {
     std::string workDir = ".";
     rlim_t fileSizeLimit = 0;  // 0: none; writes past it fail instead of raising SIGXFSZ
     int timeLimitMs = 0;       // 0: none; the child is killed when it runs longer
+    rlim_t addressSpaceLimit = 0;  // 0: none; as a judging system may bound the checker
 };
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {});
