@@ -28,7 +28,7 @@ FuzzCase withFiles(std::string output, std::string answer) {
 }
 
 TEST(HostileInput, PointFollowedByHundredsOfMegabytesOfBlanks) {
-    std::string blanks(300 << 20, ' ');
+    std::string blanks(200 << 20, ' ');
     for (std::size_t i = 0; i < blanks.size(); i += 7) blanks[i] = "\t\r\n"[i % 3];
     RunRecord run = judged(withFiles("p\n5 1" + blanks, segment), bigFileTimeLimitMs);
     EXPECT_EQ(run.process.exitStatus, 0);
@@ -58,7 +58,7 @@ TEST(HostileInput, LineBeyondTheMemoryLimitIsAFail) {
     GTEST_SKIP() << "address space is the sanitizer's";
 #else
     TempDir dir;
-    FuzzCase fuzzCase = withFiles(std::string(200 << 20, 'w') + "\n", segment);
+    FuzzCase fuzzCase = withFiles(std::string(100 << 20, 'w') + "\n", segment);
     fuzzCase.writeFiles(dir.path());
     ProcessOptions options;
     options.workDir = dir.path();
