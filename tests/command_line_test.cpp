@@ -93,6 +93,11 @@ const CheckerCase cases[] = {
         .withOpens({{"ans.txt", 0}, {"input.txt", 1}}),
     run("missing answer file fails at its first read", {{"input.txt", ""}, {"output.txt", "Impossible\n"}}, testFiles(),
         6, "FAIL Expected line (ans.txt)\n"),
+    // Opening a folder works; reading it fails, which would pass for an empty file.
+    run("answer path is a folder", {{"input.txt", ""}, {"output.txt", "p\n1 1\n"}, {"answers/keep", ""}},
+        {"input.txt", "output.txt", "answers"}, 6, "FAIL Can not read the answer file (answers)\n"),
+    run("output path is a folder reads as empty", {{"input.txt", ""}, {"out/keep", ""}, {"ans.txt", "p\n0\n"}},
+        {"input.txt", "out", "ans.txt"}, 5, "wrong answer expected p, found \n"),
     run("missing input file is never missed", {{"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}},
         testFiles(), 0, "ok Impossible\n")
         .withOpens({{"ans.txt", 1}, {"output.txt", 1}}),

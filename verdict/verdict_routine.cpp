@@ -15,6 +15,13 @@ void InStream::quitscr(const char* text) {
 void InStream::quit(int result, const char* msg) {
     std::string message = msg;
     bool reportTried = false;
+    // A read error looks like the end of the file to every reader, so a jury's
+    // answer that could not be read would otherwise be judged as if it were
+    // short or empty, against the contestant.
+    if (result != resultFail && ans.file != nullptr && std::ferror(ans.file)) {
+        result = resultFail;
+        message = "Can not read the answer file (" + ans.fileName + ")";
+    }
     for (;;) {
         if (result != resultFail && mode != modeOutput) {
             // A fault found in the jury's files is never the contestant's.
