@@ -45,8 +45,7 @@ std::int64_t stringToLongLong(InStream& in, const char* text, std::size_t length
     if (length <= 18) return value;
 
     // 19 or 20 bytes: only here can the scan have wrapped, so the text must spell
-    // the value back exactly.
-    // A value of 0 cannot spell a text this long.
+    // the value back exactly; a value of 0 cannot spell a text this long.
     std::int64_t rest = negative ? -value : value;
     std::size_t unmatched = length;
     const std::size_t firstDigit = negative ? 1 : 0;

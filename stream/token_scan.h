@@ -4,18 +4,17 @@
 
 #include "stream/byte_classes.h"
 
+#include <string>
 
 namespace token_scan {
 
-/// Appends to `sink` the token whose first byte `first` was just read, and the
-/// bytes after it up to a blank, byte 255 or the end, which is put back. Byte 26
-/// inside a token is data.
-template <typename Sink>
-void scanToken(std::FILE* file, int first, Sink& sink) {
-    sink.push_back(static_cast<char>(first));
+/// Appends to `token` the byte `first`, just read, and the bytes after it up to
+/// a blank, byte 255 or the end, which is put back. Byte 26 inside a token is data.
+inline void scanToken(std::FILE* file, int first, std::string& token) {
+    token.push_back(static_cast<char>(first));
     int c = byte_classes::nextByte(file);
     while (!byte_classes::is(c, byte_classes::endsToken)) {
-        sink.push_back(static_cast<char>(c));
+        token.push_back(static_cast<char>(c));
         c = byte_classes::nextByte(file);
     }
     byte_classes::putBack(c, file);
