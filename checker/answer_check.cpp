@@ -2,6 +2,7 @@
 
 #include "harness/globals.h"
 #include "verdict/verdict.h"
+#include "verdict/verdict_contract.h"
 
 #include <cmath>
 #include <cstdio>
@@ -68,13 +69,23 @@ void checkAnswer() {
     // such a point would otherwise be inside every region.
     if (!std::isfinite(x) || !std::isfinite(y)) quit(resultWrongAnswer, "Given point has a non-finite coordinate");
 
-    double farthest = distanceFloor;
+    PointJudgement judgement;
+    judgement.x = x;
+    judgement.y = y;
+    judgement.farthest = distanceFloor;
+    judgement.segmentCount = m;
+    judgement.segments = a;
     for (std::int32_t i = 0; i < m; ++i) {
         const double v = signedDistance(x, y, a + 4 * static_cast<std::size_t>(i));
-        if (v > farthest) farthest = v;
+        if (v > judgement.farthest) {
+            judgement.farthest = v;
+            judgement.farthestSegment = i;
+        }
+        if (v >= tolerance) ++judgement.beyondTolerance;
     }
-    std::fprintf(stderr, "%0.10lf\n", farthest);
+    judgement.accepted = judgement.farthest < tolerance;
+    verdictContract->notePoint(judgement);
 
-    if (farthest < tolerance) quit(resultOk, "");
+    if (judgement.accepted) quit(resultOk, "");
     quit(resultWrongAnswer, "Given point is too far from nearest answer-point");
 }

@@ -1,16 +1,6 @@
-#include "checker/answer_check.h"
+// checker <input-file> <output-file> <answer-file> [<report-file> [-appes|-APPES]]
+#include "checker/judge_with.h"
 #include "harness/command_line.h"
-#include "verdict/verdict.h"
+#include "verdict/console_contract.h"
 
-#include <new>
-
-int main(int argc, char* argv[]) {
-    try {
-        registerKorvaneCmd(argc, argv);
-        checkAnswer();
-    } catch (const std::bad_alloc&) {
-        // A line or token too long for the memory the judge allows is a fault of
-        // the judging set-up, never a crash.
-        quit(resultFail, "Not enough memory to read the files");
-    }
-}
+int main(int argc, char* argv[]) { judgeWith(consoleContract, registerKorvaneCmd, argc, argv); }

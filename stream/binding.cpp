@@ -45,6 +45,14 @@ void InStream::reset() {
     isOpen = true;
 }
 
+void InStream::attach(std::FILE* handle, std::string name, TMode role) {
+    fileName = std::move(name);
+    mode = role;
+    file = handle;
+    enlargeBuffer(file, mode);
+    isOpen = true;
+}
+
 void InStream::close() {
     if (isOpen && file != nullptr) {
         std::fclose(file);

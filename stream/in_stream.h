@@ -35,6 +35,9 @@ public:
     void init(std::string path, TMode role);
     void reset();
     void close();
+    /// Binds the stream to a handle that is already open, such as standard input,
+    /// under `name`, as init would after opening it.
+    void attach(std::FILE* handle, std::string name, TMode role);
 
     /// True at the end of the stream, or at byte 26 or 255, which is consumed.
     /// Any other byte is left to be read. True without reading for no file.

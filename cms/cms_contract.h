@@ -1,0 +1,22 @@
+// The comparator contract of CMS: the score, 1.0 or 0.0, on standard output;
+// on standard error "translate:success" or "translate:wrong" and, on a second
+// line that CMS keeps from the contestant, the verdict as the console shows it.
+// A fail exits non-zero with its message on standard error, so that CMS reports
+// an evaluation failure instead of scoring the contestant.
+#pragma once
+
+#include "verdict/verdict_contract.h"
+
+constexpr int cmsEvaluationFailed = 1;
+
+class CmsContract : public VerdictContract {
+public:
+    void notePoint(const PointJudgement&) override {}
+    [[noreturn]] void tell(int result, const std::string& message) override;
+};
+
+extern CmsContract cmsContract;
+
+/// Checks the call `input correct_output contestant_output` and binds inf, ouf
+/// and ans to the input, the contestant's output and the correct output.
+void registerCmsCmd(int argc, char* argv[]);

@@ -1,0 +1,17 @@
+// DMOJ's bridged checker of the coci type, called with its default arguments:
+// exit 0 accepted, 1 wrong answer, 2 presentation error, 3 fail, and the
+// message on standard output, which DMOJ shows as the feedback.
+#pragma once
+
+#include "verdict/verdict_contract.h"
+
+class DmojContract : public VerdictContract {
+public:
+    void notePoint(const PointJudgement&) override {}
+    [[noreturn]] void tell(int result, const std::string& message) override;
+};
+
+extern DmojContract dmojContract;
+
+/// Checks the call `input output answer` and binds inf, ouf and ans to them.
+void registerDmojCmd(int argc, char* argv[]);

@@ -1,0 +1,41 @@
+#include "icpc/icpc_contract.h"
+
+#include "harness/globals.h"
+#include "verdict/verdict.h"
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr char usage[] = "Usage: checker-icpc input_file answer_file feedback_dir [flags...] < team_output";
+
+// The first lines are compared byte for byte already, so both flags that such
+// systems pass for an exact comparison change nothing.
+bool isKnownFlag(const char* flag) {
+    return std::strcmp(flag, "case_sensitive") == 0 || std::strcmp(flag, "space_change_sensitive") == 0;
+}
+
+bool isFolder(const char* path) {
+    struct stat info;
+    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+void registerIcpcCmd(int argc, char* argv[]) {
+    if (argc < 4) quit(resultFail, usage);
+    if (!isFolder(argv[3])) quit(resultFail, std::string("Feedback folder not found: \"") + argv[3] + "\"");
+    icpcContract.useFeedbackFolder(argv[3]);
+    for (int i = 4; i < argc; ++i) {
+        if (!isKnownFlag(argv[i])) quit(resultFail, std::string("Unknown flag: \"") + argv[i] + "\"");
+    }
+    // With descriptor 0 closed, the next file opened would take its place and
+    // be judged as the team's output.
+    if (fcntl(0, F_GETFD) == -1) quit(resultFail, "Standard input, the team's output, is closed");
+
+    inf.init(argv[1], modeInput);
+    ouf.attach(stdin, "standard input", modeOutput);
+    ans.init(argv[2], modeAnswer);
+}

@@ -1,0 +1,37 @@
+// The seam between judging and telling. The verdict routine decides the final
+// result and message; a contract tells them in one judging system's words
+// (console line, report file, feedback folder, exit status) and ends the
+// process. Each executable's main chooses its contract before anything runs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// What the answer check found out about a judged point, beyond the message.
+struct PointJudgement {
+    double x = 0;
+    double y = 0;
+    double farthest = 0;                // the largest signed distance
+    std::int32_t farthestSegment = -1;  // counted from 0; -1 when no segment raised the floor
+    std::int64_t beyondTolerance = 0;   // segments the point lies at least the tolerance right of
+    std::int32_t segmentCount = 0;
+    const std::int32_t* segments = nullptr;  // x1 y1 x2 y2 for each segment, held to the end of the run
+    bool accepted = false;
+};
+
+class VerdictContract {
+public:
+    virtual ~VerdictContract() = default;
+    /// The point has been judged against every segment; called once, before
+    /// the verdict, and only on that path.
+    virtual void notePoint(const PointJudgement& judgement) = 0;
+    /// Tells the final verdict and ends the process. `result` is 0 to 3, or
+    /// resultExtraOutput, which is told as a presentation error.
+    [[noreturn]] virtual void tell(int result, const std::string& message) = 0;
+};
+
+/// The contract of the running executable; the checker's own until main picks another.
+extern VerdictContract* verdictContract;
+
+/// Closes the file of inf, ouf and ans, in that order, where each has one.
+void closeStreams();
