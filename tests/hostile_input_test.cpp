@@ -2,6 +2,7 @@
 // the properties the fuzzing oracle checks. Nothing here is timed.
 #include "fuzz/properties.h"
 #include "fuzz/run_case.h"
+#include "tests/support/executables.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -15,7 +16,7 @@ constexpr int bigFileTimeLimitMs = 300000;
 const char segment[] = "p\n1\n0 0 10 0\n";
 
 RunRecord judged(const FuzzCase& fuzzCase, int timeLimitMs = caseTimeLimitMs) {
-    RunRecord run = runCase(CHECKER_PATH, fuzzCase, timeLimitMs);
+    RunRecord run = runCase(executablePath("checker"), fuzzCase, timeLimitMs);
     for (const std::string& broken : brokenProperties(fuzzCase, run)) ADD_FAILURE() << broken;
     return run;
 }
@@ -63,7 +64,7 @@ TEST(HostileInput, LineBeyondTheMemoryLimitIsAFail) {
     ProcessOptions options;
     options.workDir = dir.path();
     options.addressSpaceLimit = 128 << 20;
-    ProcessResult result = runProcess({CHECKER_PATH, "input.txt", "output.txt", "ans.txt"}, options);
+    ProcessResult result = runProcess({executablePath("checker"), "input.txt", "output.txt", "ans.txt"}, options);
     ASSERT_TRUE(result.exited) << "ended by signal " << result.signal;
     EXPECT_EQ(result.exitStatus, 6);
     EXPECT_EQ(result.out, "FAIL Not enough memory to read the files\n");

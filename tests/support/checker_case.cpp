@@ -1,5 +1,6 @@
 #include "tests/support/checker_case.h"
 
+#include "tests/support/executables.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -82,6 +83,27 @@ CheckerCase CheckerCase::withFileSizeLimit(rlim_t bytes) const {
     return row;
 }
 
+CheckerCase CheckerCase::on(std::string executableName) const {
+    CheckerCase row = *this;
+    row.executable = std::move(executableName);
+    return row;
+}
+
+CheckerCase CheckerCase::withInput(ProcessOptions::Input kind, std::string text) const {
+    CheckerCase row = *this;
+    row.input = kind;
+    row.inputText = std::move(text);
+    return row;
+}
+
+CheckerCase CheckerCase::leaving(std::map<std::string, std::string> written) const {
+    CheckerCase row = *this;
+    std::map<std::string, std::string> all = files;
+    all.insert(written.begin(), written.end());
+    row.filesAfter = std::move(all);
+    return row;
+}
+
 std::vector<std::string> testFiles(std::vector<std::string> extra) {
     std::vector<std::string> args = {"input.txt", "output.txt", "ans.txt"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -91,14 +113,19 @@ std::vector<std::string> testFiles(std::vector<std::string> extra) {
 void expectCheckerCase(const CheckerCase& row) {
     TempDir dir;
     for (const auto& [name, bytes] : row.files) dir.write(name, bytes);
-    std::vector<std::string> argv = {CHECKER_PATH};
+    std::vector<std::string> argv = {executablePath(row.executable)};
     argv.insert(argv.end(), row.args.begin(), row.args.end());
 
     ProcessResult result;
     std::map<std::string, int> opened;
     {
         OpenWatch watch(dir.path());
-        result = runProcess(argv, {dir.path(), row.fileSizeLimit});
+        ProcessOptions options;
+        options.workDir = dir.path();
+        options.fileSizeLimit = row.fileSizeLimit;
+        options.input = row.input;
+        options.inputText = row.inputText;
+        result = runProcess(argv, options);
         opened = watch.counts();
     }
 
@@ -115,5 +142,8 @@ void expectCheckerCase(const CheckerCase& row) {
         }
     }
     for (const auto& [name, count] : row.opens) EXPECT_EQ(opened[name], count) << "opens of " << name;
+    if (row.filesAfter) {
+        EXPECT_EQ(dir.allFiles(), *row.filesAfter);
+    }
 }
 

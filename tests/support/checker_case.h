@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include "tests/support/run_process.h"
 #include <ostream>
 #include <string>
 #include <sys/resource.h>
@@ -22,12 +23,22 @@ struct CheckerCase {
     // How many times the run may open each of these files of the folder.
     std::map<std::string, int> opens;
     rlim_t fileSizeLimit = 0;
+    std::string executable = "checker";
+    ProcessOptions::Input input = ProcessOptions::Input::devNull;
+    std::string inputText;  // see ProcessOptions
+    // Every file of the folder after the run, when set: those written before it
+    // and those the run must leave, with their bytes. Nothing else may appear.
+    std::optional<std::map<std::string, std::string>> filesAfter;
 
     CheckerCase withErr(std::string text) const;
     CheckerCase withReport(std::string name, std::string bytes) const;
     CheckerCase withNoReport(std::string name) const;
     CheckerCase withOpens(std::map<std::string, int> counts) const;
     CheckerCase withFileSizeLimit(rlim_t bytes) const;
+    CheckerCase on(std::string executableName) const;
+    CheckerCase withInput(ProcessOptions::Input kind, std::string text = "") const;
+    /// The files the run leaves beside those it was given.
+    CheckerCase leaving(std::map<std::string, std::string> written) const;
 };
 
 /// A row: the files of the folder, the arguments, the exit status and standard output.

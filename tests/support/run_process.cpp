@@ -1,5 +1,6 @@
 #include "tests/support/run_process.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -10,12 +11,52 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+
+// A writer of its own, so that a child that reads slowly or not at all can
+// never stall the parent, which drains the child's output meanwhile.
+int pipeFilledWith(const std::string& bytes) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    pid_t writer = fork();
+    if (writer < 0) throw std::runtime_error("fork failed");
+    if (writer == 0) {
+        ::close(fds[0]);
+        std::signal(SIGPIPE, SIG_DFL);
+        for (std::size_t done = 0; done < bytes.size();) {
+            ssize_t n = ::write(fds[1], bytes.data() + done, bytes.size() - done);
+            if (n <= 0) _exit(0);
+            done += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    ::close(fds[1]);
+    return fds[0];
+}
+
+void setUpInput(const ProcessOptions& options, int pipeReadEnd) {
+    using Input = ProcessOptions::Input;
+    int fd = -1;
+    switch (options.input) {
+        case Input::devNull: fd = open("/dev/null", O_RDONLY); break;
+        case Input::file: fd = open(options.inputText.c_str(), O_RDONLY); break;
+        case Input::pipe: fd = pipeReadEnd; break;
+        case Input::closed: ::close(STDIN_FILENO); return;
+    }
+    if (fd < 0) _exit(127);
+    dup2(fd, STDIN_FILENO);
+    if (fd != STDIN_FILENO) ::close(fd);
+}
+
+}  // namespace
+
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
     // Pipes, not files: a file size limit on the child must bound only the files
     // it writes itself.
     int outPipe[2], errPipe[2];
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
     std::fflush(nullptr);
+    const int pipeReadEnd = options.input == ProcessOptions::Input::pipe ? pipeFilledWith(options.inputText) : -1;
 
     pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
@@ -23,8 +64,8 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
         dup2(outPipe[1], STDOUT_FILENO);
         dup2(errPipe[1], STDERR_FILENO);
         for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) ::close(fd);
-        int devNull = open("/dev/null", O_RDONLY);
-        dup2(devNull, STDIN_FILENO);
+        if (chdir(options.workDir.c_str()) != 0) _exit(127);
+        setUpInput(options, pipeReadEnd);
         if (options.fileSizeLimit != 0) {
             std::signal(SIGXFSZ, SIG_IGN);  // kept across exec
             rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
@@ -34,7 +75,6 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
             rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
             setrlimit(RLIMIT_AS, &limit);
         }
-        if (chdir(options.workDir.c_str()) != 0) _exit(127);
         std::vector<char*> args;
         for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);
@@ -43,6 +83,7 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
     }
     ::close(outPipe[1]);
     ::close(errPipe[1]);
+    if (pipeReadEnd >= 0) ::close(pipeReadEnd);
 
     // Both pipes are drained together, so that neither can fill and stall the child.
     ProcessResult result;
@@ -81,6 +122,11 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
     }
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
+    }
+    if (pipeReadEnd >= 0) {
+        int ignored;
+        while (wait(&ignored) < 0 && errno == EINTR) {
+        }
     }
     result.exited = WIFEXITED(status);
     if (result.exited) result.exitStatus = WEXITSTATUS(status);

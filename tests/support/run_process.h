@@ -21,6 +21,11 @@ struct ProcessOptions {
     rlim_t fileSizeLimit = 0;  // 0: none; writes past it fail instead of raising SIGXFSZ
     int timeLimitMs = 0;       // 0: none; the child is killed when it runs longer
     rlim_t addressSpaceLimit = 0;  // 0: none; as a judging system may bound the checker
+    // What the child finds on descriptor 0: /dev/null, a file of the work
+    // folder, a pipe that another process fills with these bytes, or nothing.
+    enum class Input { devNull, file, pipe, closed };
+    Input input = Input::devNull;
+    std::string inputText;  // the file's name for Input::file, the bytes for Input::pipe
 };
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {});

@@ -29,3 +29,13 @@ std::string TempDir::read(const std::string& name) const {
     std::ifstream in(pathOf(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+std::map<std::string, std::string> TempDir::allFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = std::filesystem::relative(entry.path(), path_).string();
+        files[name] = read(name);
+    }
+    return files;
+}

@@ -1,6 +1,7 @@
 // A fresh folder for one test's files, removed with everything in it at the end.
 #pragma once
 
+#include <map>
 #include <string>
 
 class TempDir {
@@ -16,6 +17,8 @@ public:
     bool exists(const std::string& name) const;
     /// The file's bytes; empty when it does not exist.
     std::string read(const std::string& name) const;
+    /// Every regular file below the folder, by its path relative to it, with its bytes.
+    std::map<std::string, std::string> allFiles() const;
 
 private:
     std::string path_;

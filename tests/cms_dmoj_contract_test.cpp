@@ -1,0 +1,57 @@
+// checker-cms and checker-dmoj end to end: the same verdicts told in the words
+// of each system, a fail never scored against the contestant.
+#include "tests/support/checker_case.h"
+#include "tests/support/task_fixtures.h"
+#include "tests/support/test_names.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<std::string> cmsArgs = {"input.txt", "ans.txt", "output.txt"};
+
+CheckerCase judgedOn(std::string executable, std::string what, std::string output, std::string answer,
+                     std::vector<std::string> args, int status, std::string out) {
+    return run(std::move(what), {{"input.txt", "\n"}, {"output.txt", std::move(output)}, {"ans.txt", std::move(answer)}},
+               std::move(args), status, std::move(out))
+        .on(std::move(executable));
+}
+
+CheckerCase cms(std::string what, std::string output, std::string answer, int status, std::string out) {
+    return judgedOn("checker-cms", std::move(what), std::move(output), std::move(answer), cmsArgs, status, std::move(out));
+}
+
+CheckerCase dmoj(std::string what, std::string output, std::string answer, int status, std::string out) {
+    return judgedOn("checker-dmoj", "dmoj " + what, std::move(output), std::move(answer), testFiles(), status,
+                    std::move(out));
+}
+
+const CheckerCase cases[] = {
+    cms("accepted", pointInside, squareAnswer, 0, "1.0\n").withErr("translate:success\nok \n"),
+    cms("impossible both ways", "Impossible\n", "Impossible\n", 0, "1.0\n").withErr("translate:success\nok Impossible\n"),
+    cms("wrong answer", pointOutside, squareAnswer, 0, "0.0\n")
+        .withErr(std::string("translate:wrong\nwrong answer ") + tooFarMessage + "\n"),
+    cms("presentation error", malformedPoint, squareAnswer, 0, "0.0\n")
+        .withErr("translate:wrong\nwrong output format Expected double, but \"abc\" found\n"),
+    cms("the jury's line stays on the second line", "Impossible\n", squareAnswer, 0, "0.0\n")
+        .withErr("translate:wrong\nwrong answer expected inside, found Impossible\n"),
+    cms("malformed answer fails the evaluation", pointInside, malformedAnswer, 1, "")
+        .withErr("FAIL Expected integer, but \"xyz\" found (ans.txt)\n"),
+    judgedOn("checker-cms", "cms bad call", "", "", {"input.txt", "ans.txt"}, 1, "")
+        .withErr("FAIL Usage: checker-cms input correct_output contestant_output\n"),
+    dmoj("accepted", pointInside, squareAnswer, 0, ""),
+    dmoj("impossible both ways", "Impossible\n", "Impossible\n", 0, "Impossible\n"),
+    dmoj("wrong answer", pointOutside, squareAnswer, 1, std::string(tooFarMessage) + "\n"),
+    dmoj("presentation error", malformedPoint, squareAnswer, 2, "Expected double, but \"abc\" found\n"),
+    dmoj("extra output", "Impossible\nmore\n", "Impossible\n", 2, "Extra information in the output file\n"),
+    dmoj("malformed answer", pointInside, malformedAnswer, 3, "Expected integer, but \"xyz\" found (ans.txt)\n"),
+    judgedOn("checker-dmoj", "dmoj bad call", "", "", {"input.txt"}, 3, "Usage: checker-dmoj input output answer\n"),
+};
+
+class OtherContracts : public testing::TestWithParam<CheckerCase> {};
+
+TEST_P(OtherContracts, RunEndsAsTheSystemsContractSays) { expectCheckerCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, OtherContracts, testing::ValuesIn(cases), ROW_NAMES);
+
+}  // namespace

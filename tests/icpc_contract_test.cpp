@@ -1,0 +1,90 @@
+// checker-icpc end to end: the team's output on standard input, the exit
+// statuses 42 and 43, and every file of the folder after the run, so that
+// nothing appears outside the feedback folder.
+#include "icpc/icpc_contract.h"
+#include "tests/support/checker_case.h"
+#include "tests/support/task_fixtures.h"
+#include "tests/support/test_names.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Input = ProcessOptions::Input;
+
+const std::string insideFigures =
+    "largest signed distance: -5.0000000000\n"
+    "given by segment 1 of 4, from (0, 0) to (10, 0)\n"
+    "beyond the tolerance of 0 of 4 segments\n";
+const std::string outsideFigures =
+    "largest signed distance: 5.0000000000\n"
+    "given by segment 2 of 4, from (10, 0) to (10, 10)\n"
+    "beyond the tolerance of 1 of 4 segments\n";
+
+// The team's output goes to standard input from output.txt; the feedback folder is fb.
+CheckerCase validated(std::string what, std::string output, std::string answer, std::vector<std::string> args,
+                      int status) {
+    return run(std::move(what),
+               {{"input.txt", "\n"}, {"output.txt", std::move(output)}, {"ans.txt", std::move(answer)}, {"fb/.keep", ""}},
+               std::move(args), status, "")
+        .on("checker-icpc")
+        .withInput(Input::file, "output.txt");
+}
+
+CheckerCase validated(std::string what, std::string output, std::string answer, int status) {
+    return validated(std::move(what), std::move(output), std::move(answer), {"input.txt", "ans.txt", "fb"}, status);
+}
+
+const std::string firstLine(3 << 20, 'x');
+const std::string cutMessage = ("wrong answer expected a, found " + firstLine).substr(0, feedbackFileLimit - 1) + "\n";
+
+const CheckerCase cases[] = {
+    validated("accepted", pointInside, squareAnswer, 42).leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}}),
+    validated("wrong answer", pointOutside, squareAnswer, 43)
+        .leaving({{"fb/judgemessage.txt", std::string("wrong answer ") + tooFarMessage + "\n" + outsideFigures}}),
+    validated("presentation error is a wrong answer", malformedPoint, squareAnswer, 43)
+        .leaving({{"fb/judgemessage.txt", "wrong output format Expected double, but \"abc\" found\n"}}),
+    validated("malformed answer is a judge error", pointInside, malformedAnswer, 1)
+        .leaving({{"fb/judgeerror.txt", "FAIL Expected integer, but \"xyz\" found (ans.txt)\n"}}),
+    validated("impossible both ways", "Impossible\n", "Impossible\n", 42)
+        .leaving({{"fb/judgemessage.txt", "ok Impossible\n"}}),
+    validated("impossible where a point exists", "Impossible\n", squareAnswer, 43)
+        .leaving({{"fb/judgemessage.txt", "wrong answer expected inside, found Impossible\n"}}),
+    validated("team output on a pipe", "", squareAnswer, 42)
+        .withInput(Input::pipe, pointInside)
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}}),
+    validated("standard input closed", pointInside, squareAnswer, 1)
+        .withInput(Input::closed)
+        .leaving({{"fb/judgeerror.txt", "FAIL Standard input, the team's output, is closed\n"}}),
+    validated("feedback folder with a slash", pointInside, squareAnswer, {"input.txt", "ans.txt", "fb/"}, 42)
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}}),
+    validated("feedback folder through a longer path", pointInside, squareAnswer, {"input.txt", "ans.txt", "./fb//"},
+              42)
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}}),
+    validated("both exact-comparison flags", pointInside, squareAnswer,
+              {"input.txt", "ans.txt", "fb", "case_sensitive", "space_change_sensitive"}, 42)
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}}),
+    validated("unknown flag", pointInside, squareAnswer, {"input.txt", "ans.txt", "fb", "float_tolerance", "1e-6"}, 1)
+        .leaving({{"fb/judgeerror.txt", "FAIL Unknown flag: \"float_tolerance\"\n"}}),
+    validated("missing feedback folder", pointInside, squareAnswer, {"input.txt", "ans.txt", "nowhere"}, 1)
+        .withErr("FAIL Feedback folder not found: \"nowhere\"\n")
+        .leaving({}),
+    validated("feedback folder is a file", pointInside, squareAnswer, {"input.txt", "ans.txt", "ans.txt"}, 1)
+        .withErr("FAIL Feedback folder not found: \"ans.txt\"\n")
+        .leaving({}),
+    validated("too few arguments", pointInside, squareAnswer, {"input.txt", "ans.txt"}, 1)
+        .withErr("FAIL Usage: checker-icpc input_file answer_file feedback_dir [flags...] < team_output\n")
+        .leaving({}),
+    validated("first line of three megabytes is cut at the cap", firstLine + "\n", "a\n", 43)
+        .leaving({{"fb/judgemessage.txt", cutMessage}}),
+    validated("missing answer file", pointInside, "", {"input.txt", "no-answer.txt", "fb"}, 1)
+        .leaving({{"fb/judgeerror.txt", "FAIL Expected line (no-answer.txt)\n"}}),
+};
+
+class IcpcContract : public testing::TestWithParam<CheckerCase> {};
+
+TEST_P(IcpcContract, RunEndsAsTheValidatorContractSays) { expectCheckerCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, IcpcContract, testing::ValuesIn(cases), ROW_NAMES);
+
+}  // namespace

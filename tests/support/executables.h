@@ -1,0 +1,8 @@
+// Where the end-to-end tests find the executables they run: the build's own,
+// or, when CHECKER_EXECUTABLES_DIR is set, those built from the single-file
+// sources, so that the same tables judge both.
+#pragma once
+
+#include <string>
+
+std::string executablePath(const std::string& name);
