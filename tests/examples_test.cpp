@@ -1,0 +1,72 @@
+// Every bundled example judged by every executable, each in its own contract.
+#include "tests/support/checker_case.h"
+#include "tests/support/test_names.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace {
+
+std::string exampleFile(const std::string& example, const std::string& name) {
+    std::ifstream in(std::string(EXAMPLES_DIR) + "/" + example + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::map<std::string, std::string> exampleFiles(const std::string& example) {
+    return {{"input.txt", exampleFile(example, "input.txt")},
+            {"output.txt", exampleFile(example, "output.txt")},
+            {"answer.txt", exampleFile(example, "answer.txt")},
+            {"fb/.keep", ""}};
+}
+
+struct Expected {
+    std::string example;
+    int status;
+    std::string prefix;
+    std::string message;
+    std::string err;  // the distance, when the point is judged
+    int icpc;
+    bool cmsScores;
+    int dmoj;
+};
+
+const char tooFar[] = "Given point is too far from nearest answer-point";
+
+const Expected expected[] = {
+    {"inside", 0, "ok ", "", "-746.4734509054\n", 42, true, 0},
+    {"just-outside", 5, "wrong answer ", tooFar, "0.0010001185\n", 43, false, 1},
+    {"impossible", 0, "ok ", "Impossible", "", 42, true, 0},
+    {"impossible-missed", 5, "wrong answer ", "expected Point, found Impossible", "", 43, false, 1},
+    {"malformed-point", 4, "wrong output format ", "Expected double, but \"abc\" found", "", 43, false, 2},
+    {"extra-output", 4, "wrong output format ", "Extra information in the output file", "-965.9078631008\n", 43, false, 2},
+    {"xml-report", 5, "wrong answer ", tooFar, "0.4829567781\n", 43, false, 1},
+};
+
+std::vector<CheckerCase> rows() {
+    const std::vector<std::string> files = {"input.txt", "output.txt", "answer.txt"};
+    std::vector<CheckerCase> all;
+    for (const Expected& e : expected) {
+        const auto bytes = exampleFiles(e.example);
+        const std::string line = e.prefix + e.message + "\n";
+        all.push_back(run(e.example + " checker", bytes, files, e.status, line).withErr(e.err));
+        all.push_back(run(e.example + " icpc", bytes, {"input.txt", "answer.txt", "fb"}, e.icpc, "")
+                          .on("checker-icpc")
+                          .withInput(ProcessOptions::Input::file, "output.txt"));
+        all.push_back(run(e.example + " cms", bytes, {"input.txt", "answer.txt", "output.txt"}, 0,
+                          e.cmsScores ? "1.0\n" : "0.0\n")
+                          .on("checker-cms")
+                          .withErr((e.cmsScores ? "translate:success\n" : "translate:wrong\n") + line));
+        all.push_back(run(e.example + " dmoj", bytes, files, e.dmoj, e.message.empty() ? "" : e.message + "\n")
+                          .on("checker-dmoj"));
+    }
+    return all;
+}
+
+class Examples : public testing::TestWithParam<CheckerCase> {};
+
+TEST_P(Examples, JudgedInEveryContract) { expectCheckerCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, Examples, testing::ValuesIn(rows()), ROW_NAMES);
+
+}  // namespace

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The exported output_validator/ folder, copied into an empty folder, builds
+# with its own script and judges the examples with 42 and 43; its source also
+# builds as DOMjudge builds a validator. checker-cms comes out static.
+set -euo pipefail
+root=${1:?usage: exported_package_test.sh PROJECT_ROOT}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+bash "$root/deploy/export.sh" "$work/export" >/dev/null
+[ "$(ls -A "$work/export/output_validator" | sort | tr '\n' ' ')" = "build checker-icpc.cpp " ] || {
+    echo "output_validator/ holds more than the source and the build script" >&2
+    exit 1
+}
+mkdir "$work/package"
+cp -r "$work/export/output_validator" "$work/package/"
+(cd "$work/package/output_validator" && ./build)
+g++ -Wall -Wextra -Werror -O2 -std=gnu++20 -o "$work/domjudge-run" "$work/package/output_validator/checker-icpc.cpp"
+
+judge() {  # judge EXAMPLE STATUS
+    local example=$root/examples/$1 feedback=$work/feedback-$1 status=0
+    mkdir -p "$feedback"
+    "$work/package/output_validator/run" "$example/input.txt" "$example/answer.txt" "$feedback" \
+        <"$example/output.txt" || status=$?
+    if [ "$status" -ne "$2" ]; then
+        echo "$1: exit $status, expected $2" >&2
+        exit 1
+    fi
+}
+judge inside 42
+judge impossible 42
+judge just-outside 43
+judge malformed-point 43
+
+if readelf -lW "$work/export/checker-cms" | grep -q INTERP || readelf -dW "$work/export/checker-cms" | grep -q NEEDED; then
+    echo "checker-cms is dynamically linked" >&2
+    exit 1
+fi
+"$work/export/checker-cms" "$root/examples/inside/input.txt" "$root/examples/inside/answer.txt" \
+    "$root/examples/inside/output.txt" 2>/dev/null | grep -qx "1.0"
