@@ -10,7 +10,7 @@ run_suite() {
     shift
     cmake -S . -B "$dir" "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
-    ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+    (cd "$dir" && ctest -j "$jobs" --output-on-failure)
 }
 
 echo "== release build"
