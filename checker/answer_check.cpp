@@ -51,8 +51,11 @@ double signedDistance(double x, double y, const std::int32_t* segment) {
 
 void checkAnswer() {
     const std::string expected = ans.readString();
-    const std::string found = ouf.readString();
-    if (expected != found) quitf(resultWrongAnswer, "expected %s, found %s", expected.c_str(), found.c_str());
+    // Of the contestant's line only what the message can quote is kept: a line
+    // of any length is compared as it is read.
+    bool same = false;
+    const std::string found = ouf.readStringAgainst(expected, quitfMessageLimit, same);
+    if (!same) quitf(resultWrongAnswer, "expected %s, found %s", expected.c_str(), found.c_str());
     if (expected == "Impossible") quitf(resultOk, "%s", expected.c_str());
 
     const double x = ouf.readReal();

@@ -44,12 +44,4 @@ inline bool is(int c, unsigned char classes) { return classTable[static_cast<std
 inline bool isBlank(int c) { return is(c, blank); }
 inline bool isEnd(int c) { return is(c, atEnd); }
 
-// Single-threaded by design, so the stream's lock is pure overhead per byte.
-inline int nextByte(std::FILE* file) { return getc_unlocked(file); }
-
-// The end of the stream is never put back: the next read meets it again.
-inline void putBack(int c, std::FILE* file) {
-    if (c != EOF) std::ungetc(c, file);
-}
-
 }  // namespace byte_classes

@@ -1,40 +1,43 @@
 #include "stream/byte_classes.h"
 #include "stream/in_stream.h"
+#include "stream/scan_kernels.h"
 
-using namespace byte_classes;
+namespace {
+
+constexpr int lineFeed = byte_classes::lineFeed;
+constexpr int carriageReturn = byte_classes::carriageReturn;
+
+}  // namespace
 
 bool InStream::eof() {
     if (file == nullptr) return true;
-    if (std::feof(file)) return true;
-    int c = nextByte(file);
-    if (isEnd(c)) return true;
-    putBack(c, file);
+    const int c = readByte();
+    if (byte_classes::isEnd(c)) return true;
+    unreadByte();
     return false;
 }
 
 bool InStream::eoln() {
     if (file == nullptr) return true;
-    int c = nextByte(file);
-    if (c == lineFeed || isEnd(c)) return true;
+    const int c = readByte();
+    if (c == lineFeed || byte_classes::isEnd(c)) return true;
     if (c == carriageReturn) {
-        int next = nextByte(file);
-        if (next == lineFeed) return true;
-        // Put back last-read first so both are read again in file order.
-        putBack(next, file);
-        putBack(c, file);
+        const int after = readByte();
+        if (after == lineFeed) return true;
+        // Both are read again, in file order; the end is never put back.
+        if (after != EOF) unreadByte();
+        unreadByte();
         return false;
     }
-    putBack(c, file);
+    unreadByte();
     return false;
 }
 
 void InStream::skipBlanks() {
-    std::FILE* const in = file;  // a local copy: the stream's stores cannot be taken to change it
-    int c;
     do {
-        c = nextByte(in);
-    } while (isBlank(c));
-    putBack(c, in);
+        next = scan_kernels::nonBlank(next, end);
+        if (next != end) return;
+    } while (refill());
 }
 
 bool InStream::seekEof() {

@@ -1,13 +1,20 @@
 // One reader bound to one file of the test: the character layer, the line and
-// token readers and the number readers. Every read goes byte by byte through the
-// buffered C stream; nothing here keeps a buffer of its own or looks more than
-// two bytes ahead. No operation returns an error: a reader either returns a
-// value or ends the whole run through quit() on its own stream.
+// token readers and the number readers. Each stream reads its file once,
+// forward, in large blocks into a buffer of its own, and the readers scan that
+// buffer in place; what they consume and put back is exactly what a byte-by-
+// byte reader would, and a read error is met as the end of the file. No
+// operation returns an error: a reader either returns a value or ends the
+// whole run through quit() on its own stream.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+
+/// The size of the blocks that streams bound from now on read. For the tests,
+/// which shrink it to a few bytes to meet every straddle of a block's end.
+void setStreamBlockSize(std::size_t bytes);
 
 // The role of a stream decides how a refusal on it is judged: only on the
 // contestant's output does a refusal keep its own code.
@@ -28,6 +35,23 @@ public:
     std::string fileName;
     TMode mode;
     bool isOpen;
+
+    // The byte layer. The bytes of [next, end) are read but not yet consumed;
+    // the two bytes before next are always kept, so that up to two bytes can
+    // be put back across a refill.
+    unsigned char* buffer;
+    const unsigned char* next;
+    const unsigned char* end;
+    std::size_t blockSize;
+    bool exhausted;  // the file's end (or a read error) has been met
+
+    /// The next byte, 0 to 255, or EOF at the end; consumed.
+    int readByte() { return next != end ? *next++ : readByteAfterRefill(); }
+    /// Puts back the byte last read (never EOF); at most two in a row.
+    void unreadByte() { --next; }
+    /// Reads the next block after the bytes in hand; false at the end of the file.
+    bool refill();
+    int readByteAfterRefill();
 
     /// Binds the stream to `path` in `role` and opens it. A missing file ends the
     /// run at once for the output; for the other roles the stream is left without
@@ -55,6 +79,9 @@ public:
     /// consumes one more line end that follows at once. At the end of the file it
     /// returns an empty line. Refuses with "Expected line" when there is no file.
     std::string readString();
+    /// Reads a line exactly as readString does, but keeps of it only its first
+    /// `keep` bytes; `matches` tells whether the whole line equals `expected`.
+    std::string readStringAgainst(const std::string& expected, std::size_t keep, bool& matches);
     /// Skips blanks and returns the next token, at least one byte; the byte that
     /// ended it is left to be read. Refuses at the end of the file.
     std::string readWord();

@@ -1,6 +1,7 @@
 #include "verdict/result_codes.h"
 #include "stream/in_stream.h"
-#include "stream/token_scan.h"
+#include "stream/byte_classes.h"
+#include "stream/token_rest.h"
 
 #include <cstring>
 #include <limits>
@@ -67,8 +68,8 @@ std::int32_t narrowToInt32(InStream& in, std::int64_t value, const char* text) {
 
 // The rest of a token too long for the integer reader's own array: rare, and
 // refused unless a zero byte cuts its text short.
-std::int32_t readLongInteger(InStream& stream, std::string token, int next) {
-    token_scan::scanToken(stream.file, next, token);
+std::int32_t readLongInteger(InStream& stream, std::string token) {
+    appendTokenRest(stream, token);
     const char* text = token.c_str();
     return narrowToInt32(stream, stringToLongLong(stream, text, std::strlen(text)), text);
 }
@@ -84,17 +85,14 @@ double InStream::readReal() {
 }
 
 // The hot path of a big answer file. It does what seekEof, readWord and
-// stringToLongLong do, with the same bytes consumed and put back and the same
-// verdicts, but reads the token's first byte once instead of putting it back
-// twice, keeps the token off the heap and in registers, and converts the
-// common canonical token as it is read.
+// stringToLongLong do, with the same bytes consumed and left and the same
+// verdicts, but reads the token's first byte once, keeps the token off the
+// heap, and converts the common canonical token as it is read.
 std::int32_t InStream::readInteger() {
-    std::FILE* const in = file;  // a local copy: the stream's stores cannot be taken to change it
     int c = EOF;
-    if (in != nullptr) {
-        do {
-            c = byte_classes::nextByte(in);
-        } while (byte_classes::isBlank(c));
+    if (file != nullptr) {
+        skipBlanks();
+        c = readByte();
     }
     if (byte_classes::isEnd(c)) quit(resultPresentationError, "Unexpected end of file - int32 expected");
 
@@ -103,20 +101,23 @@ std::int32_t InStream::readInteger() {
     const bool negative = c == '-';
     if (negative) {
         small[length++] = '-';
-        c = byte_classes::nextByte(in);
+        c = readByte();
     }
     // The first byte is neither a blank nor an end, so it always joins the token.
     bool digitsOnly = true;
     std::uint64_t magnitude = 0;
     while (!byte_classes::is(c, byte_classes::endsToken)) {
-        if (length == sizeof small - 1) return readLongInteger(*this, std::string(small, length), c);
+        if (length == sizeof small - 1) {
+            unreadByte();
+            return readLongInteger(*this, std::string(small, length));
+        }
         small[length++] = static_cast<char>(c);
         const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
         digitsOnly &= digit <= 9;
         magnitude = magnitude * 10 + digit;
-        c = byte_classes::nextByte(in);
+        c = readByte();
     }
-    byte_classes::putBack(c, in);
+    if (c != EOF) unreadByte();
     small[length] = '\0';
 
     // Digits after an optional minus, at most 18 bytes, no leading zero and no

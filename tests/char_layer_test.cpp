@@ -80,11 +80,11 @@ TEST(CharLayer, SecondEofLooksPastTheMarkItConsumed) {
 TEST(CharLayer, EndIsNeverPutBack) {
     BytesStream s("a");
     EXPECT_FALSE(s.in.eoln());
-    EXPECT_EQ(std::getc(s.in.file), 'a');
+    EXPECT_EQ(s.in.readByte(), 'a');
     EXPECT_TRUE(s.in.eof());
     EXPECT_TRUE(s.in.seekEof());
     EXPECT_TRUE(s.in.eoln());
-    EXPECT_EQ(std::getc(s.in.file), EOF);
+    EXPECT_EQ(s.in.readByte(), EOF);
 }
 
 }  // namespace

@@ -51,23 +51,39 @@ TEST(HostileInput, SameFirstLineOfOneHundredMegabytes) {
     EXPECT_EQ(run.process.out, "ok \n");
 }
 
-// A line longer than the memory a judging system allows the checker is a fail
-// of the set-up, reported as one, never a crash. The sanitizers reserve far
-// more address space than any such limit, so only the plain build can run it.
-TEST(HostileInput, LineBeyondTheMemoryLimitIsAFail) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "address space is the sanitizer's";
-#else
+// An answer line longer than the memory a judging system allows the checker is
+// a fail of the set-up, reported as one, never a crash; of the contestant's
+// line only what the message quotes is kept, so its length costs nothing. The
+// sanitizers reserve far more address space than any such limit, so only the
+// plain build can run these.
+ProcessResult judgedUnderMemoryLimit(const FuzzCase& fuzzCase) {
     TempDir dir;
-    FuzzCase fuzzCase = withFiles(std::string(100 << 20, 'w') + "\n", segment);
     fuzzCase.writeFiles(dir.path());
     ProcessOptions options;
     options.workDir = dir.path();
-    options.addressSpaceLimit = 128 << 20;
-    ProcessResult result = runProcess({executablePath("checker"), "input.txt", "output.txt", "ans.txt"}, options);
+    options.addressSpaceLimit = 64 << 20;
+    return runProcess({executablePath("checker"), "input.txt", "output.txt", "ans.txt"}, options);
+}
+
+TEST(HostileInput, AnswerLineBeyondTheMemoryLimitIsAFail) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address space is the sanitizer's";
+#else
+    ProcessResult result = judgedUnderMemoryLimit(withFiles("p\n5 1\n", std::string(100 << 20, 'w') + "\n1\n0 0 10 0\n"));
     ASSERT_TRUE(result.exited) << "ended by signal " << result.signal;
     EXPECT_EQ(result.exitStatus, 6);
     EXPECT_EQ(result.out, "FAIL Not enough memory to read the files\n");
+#endif
+}
+
+TEST(HostileInput, OutputLineBeyondTheMemoryLimitIsJudged) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address space is the sanitizer's";
+#else
+    ProcessResult result = judgedUnderMemoryLimit(withFiles(std::string(100 << 20, 'w') + "\n5 1\n", segment));
+    ASSERT_TRUE(result.exited) << "ended by signal " << result.signal;
+    EXPECT_EQ(result.exitStatus, 5);
+    EXPECT_EQ(result.out, "wrong answer expected p, found " + std::string(2097151 - 18, 'w') + "\n");
 #endif
 }
 

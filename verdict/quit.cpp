@@ -10,7 +10,7 @@ void quit(int result, const char* msg) { ouf.quit(result, msg); }
 void quit(int result, const std::string& msg) { ouf.quit(result, msg.c_str()); }
 
 void quitf(int result, const char* format, ...) {
-    constexpr std::size_t bufferSize = 2097152;
+    constexpr std::size_t bufferSize = quitfMessageLimit + 1;
     std::string message;
     {
         std::unique_ptr<char[]> buffer(new char[bufferSize]);

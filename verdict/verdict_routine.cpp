@@ -1,6 +1,7 @@
 #include "harness/globals.h"
 #include "verdict/result_codes.h"
 #include "verdict/console_contract.h"
+#include "verdict/refusal_hook.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -13,7 +14,10 @@ void closeStreams() {
 
 // Deciding the verdict: whatever contract tells it, the result and the message
 // are settled here, by the same rules.
+RefusalHook refusalHook = nullptr;
+
 void InStream::quit(int result, const char* msg) {
+    if (refusalHook != nullptr) refusalHook(result, msg);
     std::string message = msg;
     // A read error looks like the end of the file to every reader, so a jury's
     // answer that could not be read would otherwise be judged as if it were

@@ -1,21 +1,34 @@
 #include "tests/support/memory_stream.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 
+namespace {
+
+// The reader tables run again with blocks of a few bytes (see tests/CMakeLists.txt).
+void useBlockSizeOfTheRun() {
+    static const bool done = [] {
+        const char* size = std::getenv("CHECKER_TEST_BLOCK_SIZE");
+        if (size != nullptr) setStreamBlockSize(std::strtoul(size, nullptr, 10));
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
 void bindBytes(InStream& stream, const std::string& bytes, TMode role, const std::string& name) {
+    useBlockSizeOfTheRun();
     static std::deque<std::string> kept;
     kept.push_back(bytes);
     std::string& held = kept.back();
-    stream.file = fmemopen(held.data(), held.size(), "rb");
-    stream.fileName = name;
-    stream.mode = role;
-    stream.isOpen = true;
+    stream.attach(fmemopen(held.data(), held.size(), "rb"), name, role);
 }
 
 std::string restOf(InStream& stream) {
     std::string rest;
-    for (int c = std::getc(stream.file); c != EOF; c = std::getc(stream.file)) rest.push_back(static_cast<char>(c));
+    for (int c = stream.readByte(); c != EOF; c = stream.readByte()) rest.push_back(static_cast<char>(c));
     return rest;
 }
 

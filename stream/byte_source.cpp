@@ -1,0 +1,40 @@
+#include "stream/in_stream.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Big enough that the read calls cost nothing next to the scans, small enough
+// that a block stays in the cache while the readers go over it.
+constexpr std::size_t defaultBlockSize = 64 * 1024;
+std::size_t blockSizeForNewStreams = defaultBlockSize;
+constexpr std::size_t keptBytes = 2;
+
+}  // namespace
+
+void setStreamBlockSize(std::size_t bytes) { blockSizeForNewStreams = bytes == 0 ? defaultBlockSize : bytes; }
+
+bool InStream::refill() {
+    if (exhausted || file == nullptr) return false;
+    if (buffer == nullptr) {
+        blockSize = blockSizeForNewStreams;
+        // Taken at the first read, so that a stream never read costs nothing.
+        buffer = new unsigned char[keptBytes + blockSize];
+        // The C stream's own buffer would only copy every byte once more.
+        std::setvbuf(file, nullptr, _IONBF, 0);
+    } else {
+        const std::size_t held = static_cast<std::size_t>(next - buffer);
+        const std::size_t kept = held < keptBytes ? held : keptBytes;
+        std::memmove(buffer + keptBytes - kept, next - kept, kept);
+    }
+    const std::size_t got = std::fread(buffer + keptBytes, 1, blockSize, file);
+    next = buffer + keptBytes;
+    end = next + got;
+    // A short block is the end of the file or a read error; either way no
+    // later read is tried, as a byte reader would meet the end from then on.
+    if (got < blockSize) exhausted = true;
+    return got != 0;
+}
+
+int InStream::readByteAfterRefill() { return refill() ? *next++ : EOF; }

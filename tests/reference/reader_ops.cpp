@@ -1,0 +1,46 @@
+#include "tests/reference/reader_ops.h"
+
+#include "verdict/refusal_hook.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+void throwRefusal(int result, const char* message) { throw Refusal{result, message}; }
+
+std::string bitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return "real:" + std::to_string(bits);
+}
+
+template <typename Stream>
+std::string apply(Stream& in, ReaderOp op) {
+    try {
+        switch (op) {
+            case ReaderOp::eof: return in.eof() ? "true" : "false";
+            case ReaderOp::eoln: return in.eoln() ? "true" : "false";
+            case ReaderOp::skipBlanks:
+                if (in.file != nullptr) in.skipBlanks();
+                return "skipped";
+            case ReaderOp::seekEof: return in.seekEof() ? "true" : "false";
+            case ReaderOp::readString: return "line:" + in.readString();
+            case ReaderOp::readWord: return "word:" + in.readWord();
+            case ReaderOp::readReal: return bitsOf(in.readReal());
+            case ReaderOp::readInteger: return "int:" + std::to_string(in.readInteger());
+            case ReaderOp::count: break;
+        }
+    } catch (const Refusal& refusal) {
+        return "refused:" + std::to_string(refusal.result) + ":" + refusal.message;
+    }
+    return "";
+}
+
+}  // namespace
+
+CatchRefusals::CatchRefusals() { refusalHook = throwRefusal; }
+CatchRefusals::~CatchRefusals() { refusalHook = nullptr; }
+
+std::string applyOp(InStream& in, ReaderOp op) { return apply(in, op); }
+std::string applyOp(ReferenceStream& in, ReaderOp op) { return apply(in, op); }
