@@ -3,10 +3,11 @@
 
 Builds the checker and the benchmark's programs in build-bench/ (Release),
 writes the data sets once into build-bench/data/, then for each set runs a
-warm-up and N rounds of the checker and the baseline in turn, checks that both
-give the same exit status and standard error every time, and prints the median
-of the per-round time ratios checker/baseline and the checker's peak resident
-memory, as measured by wait4 in bench/launch.
+warm-up and N rounds of the checker, the baseline and the two hand-written
+peers in turn, checks that all give the same exit status and standard error
+every time, and prints the medians of the per-round time ratios of the checker
+to each of them and the checker's peak resident memory, as measured by wait4
+in bench/launch.
 """
 import argparse
 import os
@@ -23,11 +24,13 @@ MIB = 1024 * 1024
 # (a function of the data, or None).
 DATA_SETS = [
     ("segments-100k", ["segments", "100000"], None, None),
-    ("segments-1M", ["segments", "1000000"], 1.5, lambda: (1.25 * 16 * 1_000_000 + 8 * MIB) / 1024),
-    ("segments-4M", ["segments", "4000000"], None, None),
-    ("blank-tail-500MB", ["blank-tail"], 3.0, None),
-    ("long-line-200MB", ["long-line"], 3.0, lambda: 1.25 * 2 * 200 * MIB / 1024),
+    ("segments-1M", ["segments", "1000000"], 1.15, lambda: (1.25 * 16 * 1_000_000 + 8 * MIB) / 1024),
+    ("segments-4M", ["segments", "4000000"], 1.15, None),
+    ("blank-tail-500MB", ["blank-tail"], 1.3, None),
+    # The answer's line and 8 MiB: the contestant's line is compared as it is read.
+    ("long-line-200MB", ["long-line"], 1.5, lambda: (200 * MIB + 8 * MIB) / 1024),
 ]
+PEERS = ["baseline", "peer_fscanf", "peer_iostream"]
 
 
 def build():
@@ -66,38 +69,43 @@ def main():
     options = parser.parse_args()
     build()
     checker = os.path.join(BUILD, "checker")
-    baseline = os.path.join(BUILD, "bench", "baseline")
+    peers = {name: os.path.join(BUILD, "bench", name) for name in PEERS}
     rows = []
     for name, args, time_target, memory_target in DATA_SETS:
         if options.only and name not in options.only:
             continue
         folder = ensure_data(name, args)
-        run_once(checker, folder)
-        run_once(baseline, folder)
-        ratios, checker_times, baseline_times, peak, expected = [], [], [], 0, None
+        for program in [checker, *peers.values()]:
+            run_once(program, folder)
+        ratios = {peer: [] for peer in PEERS}
+        checker_times, baseline_times, peak, expected = [], [], 0, None
         for _ in range(options.rounds):
-            checker_time, checker_rss, checker_printed = run_once(checker, folder)
-            baseline_time, _, baseline_printed = run_once(baseline, folder)
-            status, _, stderr = checker_printed
+            checker_time, checker_rss, (status, _, stderr) = run_once(checker, folder)
             if expected is None:
                 expected = (status, stderr)
-            if (status, stderr) != expected or (baseline_printed[0], baseline_printed[2]) != expected:
-                sys.exit(f"{name}: the checker and the baseline disagree: {checker_printed} / {baseline_printed}")
-            ratios.append(checker_time / baseline_time)
+            if (status, stderr) != expected:
+                sys.exit(f"{name}: the checker changed its verdict between rounds")
             checker_times.append(checker_time)
-            baseline_times.append(baseline_time)
             peak = max(peak, checker_rss)
+            for peer, program in peers.items():
+                peer_time, _, (peer_status, _, peer_stderr) = run_once(program, folder)
+                if (peer_status, peer_stderr) != expected:
+                    sys.exit(f"{name}: the checker and {peer} disagree: {expected} / {(peer_status, peer_stderr)}")
+                ratios[peer].append(checker_time / peer_time)
+                if peer == "baseline":
+                    baseline_times.append(peer_time)
         memory_limit = memory_target() if memory_target else None
         rows.append((name, statistics.median(checker_times), statistics.median(baseline_times),
-                     statistics.median(ratios), time_target, peak, memory_limit, expected[0]))
+                     [statistics.median(ratios[peer]) for peer in PEERS], time_target, peak, memory_limit,
+                     expected[0]))
 
-    print(f"{'data set':<18} {'checker s':>10} {'baseline s':>10} {'ratio':>7} {'target':>7} "
-          f"{'peak MiB':>9} {'limit MiB':>9} {'exit':>5}")
-    for name, checker_time, baseline_time, ratio, target, peak, limit, status in rows:
-        target_text = f"{target:.1f}" if target else "-"
+    print(f"{'data set':<18} {'checker s':>10} {'baseline s':>10} {'/base':>7} {'target':>7} {'/fscanf':>8} "
+          f"{'/iostr':>7} {'peak MiB':>9} {'limit MiB':>9} {'exit':>5}")
+    for name, checker_time, baseline_time, (base, fscanf, iostream), target, peak, limit, status in rows:
+        target_text = f"{target:.2f}" if target else "-"
         limit_text = f"{limit / 1024:.1f}" if limit else "-"
-        print(f"{name:<18} {checker_time:>10.3f} {baseline_time:>10.3f} {ratio:>7.2f} {target_text:>7} "
-              f"{peak / 1024:>9.1f} {limit_text:>9} {status:>5}")
+        print(f"{name:<18} {checker_time:>10.3f} {baseline_time:>10.3f} {base:>7.2f} {target_text:>7} "
+              f"{fscanf:>8.2f} {iostream:>7.2f} {peak / 1024:>9.1f} {limit_text:>9} {status:>5}")
 
 
 if __name__ == "__main__":

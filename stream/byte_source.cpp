@@ -20,7 +20,7 @@ bool InStream::refill() {
     if (buffer == nullptr) {
         blockSize = blockSizeForNewStreams;
         // Taken at the first read, so that a stream never read costs nothing.
-        buffer = new unsigned char[keptBytes + blockSize];
+        buffer = new unsigned char[keptBytes + blockSize + 1];
         // The C stream's own buffer would only copy every byte once more.
         std::setvbuf(file, nullptr, _IONBF, 0);
     } else {
@@ -31,6 +31,9 @@ bool InStream::refill() {
     const std::size_t got = std::fread(buffer + keptBytes, 1, blockSize, file);
     next = buffer + keptBytes;
     end = next + got;
+    // A zero byte after the block stops every scan for digits or blanks
+    // without a test of the block's end on each byte; it is never read.
+    buffer[keptBytes + got] = 0;
     // A short block is the end of the file or a read error; either way no
     // later read is tried, as a byte reader would meet the end from then on.
     if (got < blockSize) exhausted = true;

@@ -88,36 +88,39 @@ double InStream::readReal() {
 // stringToLongLong do, with the same bytes consumed and left and the same
 // verdicts, but reads the token's first byte once, keeps the token off the
 // heap, and converts the common canonical token as it is read.
-std::int32_t InStream::readInteger() {
+namespace {
+
+// Every token but the common one, in the general way.
+std::int32_t readIntegerInFull(InStream& in) {
     int c = EOF;
-    if (file != nullptr) {
-        skipBlanks();
-        c = readByte();
+    if (in.file != nullptr) {
+        in.skipBlanks();
+        c = in.readByte();
     }
-    if (byte_classes::isEnd(c)) quit(resultPresentationError, "Unexpected end of file - int32 expected");
+    if (byte_classes::isEnd(c)) in.quit(resultPresentationError, "Unexpected end of file - int32 expected");
 
     char small[32];
     std::size_t length = 0;
     const bool negative = c == '-';
     if (negative) {
         small[length++] = '-';
-        c = readByte();
+        c = in.readByte();
     }
     // The first byte is neither a blank nor an end, so it always joins the token.
     bool digitsOnly = true;
     std::uint64_t magnitude = 0;
     while (!byte_classes::is(c, byte_classes::endsToken)) {
         if (length == sizeof small - 1) {
-            unreadByte();
-            return readLongInteger(*this, std::string(small, length));
+            in.unreadByte();
+            return readLongInteger(in, std::string(small, length));
         }
         small[length++] = static_cast<char>(c);
         const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
         digitsOnly &= digit <= 9;
         magnitude = magnitude * 10 + digit;
-        c = readByte();
+        c = in.readByte();
     }
-    if (c != EOF) unreadByte();
+    if (c != EOF) in.unreadByte();
     small[length] = '\0';
 
     // Digits after an optional minus, at most 18 bytes, no leading zero and no
@@ -129,7 +132,38 @@ std::int32_t InStream::readInteger() {
     if (digitsOnly && digits != 0 && length <= 18 && !leadingZero) {
         value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
     } else {
-        value = stringToLongLong(*this, small, std::strlen(small));
+        value = stringToLongLong(in, small, std::strlen(small));
     }
-    return narrowToInt32(*this, value, small);
+    return narrowToInt32(in, value, small);
+}
+
+}  // namespace
+
+// The hot path of a big answer file: a token of digits, at most 17 of them,
+// with no leading zero and no "-0", that lies whole in the buffer with the
+// byte that ends it. Its value is the one the exact conversion gives, so it is
+// read in one pass in place; anything else, and a token at a block's end,
+// goes the general way from the same place, with nothing consumed but blanks.
+std::int32_t InStream::readInteger() {
+    if (next == end) return readIntegerInFull(*this);
+    // The zero byte after the block ends both loops (see in_stream.h).
+    const unsigned char* p = next;
+    while (byte_classes::isBlank(*p)) ++p;
+    next = p;
+    const bool negative = *p == '-';
+    const unsigned char* const digits = p + negative;
+    const unsigned char* q = digits;
+    std::uint64_t magnitude = 0;
+    for (unsigned digit; (digit = static_cast<unsigned>(*q) - '0') <= 9; ++q) magnitude = magnitude * 10 + digit;
+    const std::size_t count = static_cast<std::size_t>(q - digits);
+    const bool common = q != end && byte_classes::is(*q, byte_classes::endsToken) && count != 0 && count <= 17 &&
+                        (*digits != '0' || (count == 1 && !negative));
+    if (common) {
+        const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
+            next = q;
+            return static_cast<std::int32_t>(value);
+        }
+    }
+    return readIntegerInFull(*this);
 }
