@@ -2,9 +2,11 @@
 # fuzz/run.sh SECONDS
 # Builds the checker and the fuzzing oracle with AFL++ instrumentation,
 # AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the real program
-# for SECONDS from the kept corpus and the examples. Exits non-zero when any
-# input broke a property (a crash or a hang for the fuzzer); the inputs are left
-# in build-fuzz/findings/*/crashes and */hangs.
+# for SECONDS from the kept corpus and the examples. Beside it, the readers'
+# differential target (block reader against the byte-by-byte reference) runs
+# under libFuzzer for as long. Exits non-zero when any input broke a property
+# (a crash or a hang for AFL++, a difference for libFuzzer); the inputs are left
+# in build-fuzz/findings/*/crashes and */hangs and build-libfuzzer/findings/.
 set -euo pipefail
 seconds=${1:?usage: fuzz/run.sh SECONDS}
 cd "$(dirname "$0")/.."
@@ -51,6 +53,19 @@ for i in $(seq 1 "$instances"); do
         -V "$seconds" "${role[@]}" -- "$oracle" @@ >"$build/afl-$i.log" 2>&1 &
     pids+=($!)
 done
+
+# The readers' differential target, in-process under libFuzzer.
+libfuzzer=build-libfuzzer
+CXX=clang++ cmake -S . -B "$libfuzzer" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHECKER_LIBFUZZER=ON \
+    -DCHECKER_TESTS=OFF -DCHECKER_SANITIZE=ON >/dev/null
+cmake --build "$libfuzzer" -j "$(nproc)" --target reader_diff_fuzzer
+rm -rf "$libfuzzer/corpus" "$libfuzzer/findings"
+mkdir -p "$libfuzzer/corpus" "$libfuzzer/findings"
+cp fuzz/readers/corpus/* "$libfuzzer/corpus/"
+readers_status=0
+(cd "$libfuzzer/findings" && ../fuzz/reader_diff_fuzzer -max_total_time="$seconds" -max_len=4096 \
+    -print_final_stats=1 ../corpus >../libfuzzer.log 2>&1) || readers_status=$?
+
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
 
@@ -63,6 +78,11 @@ crashes=$(stat saved_crashes)
 hangs=$(stat saved_hangs)
 echo "crashes:          $crashes"
 echo "hangs:            $hangs"
+echo "reader diff runs: $(awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/libfuzzer.log")"
+if [ "$readers_status" -ne 0 ]; then
+    echo "the readers differ; see $libfuzzer/libfuzzer.log and $libfuzzer/findings/" >&2
+    exit "$readers_status"
+fi
 if [ "$status" -ne 0 ]; then
     echo "afl-fuzz failed; see $build/afl-*.log" >&2
     exit "$status"
