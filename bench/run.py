@@ -31,6 +31,20 @@ DATA_SETS = [
     ("long-line-200MB", ["long-line"], 1.5, lambda: (200 * MIB + 8 * MIB) / 1024),
 ]
 PEERS = ["baseline", "peer_fscanf", "peer_iostream"]
+STARTUP_RUNS = 1000
+STARTUP_TARGET = 1.1
+STARTUP_MEMORY_KIB = 1024
+
+
+def startup_row():
+    """The smallest example, run STARTUP_RUNS times in turn with the static C floor."""
+    example = os.path.join(ROOT, "examples", "inside")
+    files = [os.path.join(example, f) for f in ("input.txt", "output.txt", "answer.txt")]
+    lines = subprocess.run([os.path.join(BUILD, "bench", "startup"), str(STARTUP_RUNS), os.path.join(BUILD, "checker"),
+                            os.path.join(BUILD, "bench", "startup_floor"), "--", *files],
+                           check=True, capture_output=True, text=True).stdout.split("\n")
+    (checker_time, checker_peak), (floor_time, _) = [map(float, line.split()) for line in lines[:2]]
+    return checker_time, floor_time, checker_peak
 
 
 def build():
@@ -99,6 +113,11 @@ def main():
                      [statistics.median(ratios[peer]) for peer in PEERS], time_target, peak, memory_limit,
                      expected[0]))
 
+    if not options.only or "startup" in options.only:
+        checker_time, floor_time, peak = startup_row()
+        print(f"start-up, {STARTUP_RUNS} runs of examples/inside: checker {checker_time * 1000:.3f} ms, "
+              f"static C floor {floor_time * 1000:.3f} ms, ratio {checker_time / floor_time:.2f} "
+              f"(target {STARTUP_TARGET}), peak {peak / 1024:.2f} MiB (limit {STARTUP_MEMORY_KIB / 1024:.1f})")
     print(f"{'data set':<18} {'checker s':>10} {'baseline s':>10} {'/base':>7} {'target':>7} {'/fscanf':>8} "
           f"{'/iostr':>7} {'peak MiB':>9} {'limit MiB':>9} {'exit':>5}")
     for name, checker_time, baseline_time, (base, fscanf, iostream), target, peak, limit, status in rows:
