@@ -1,5 +1,6 @@
 #include "checker/answer_check.h"
 
+#include "checker/signed_distance.h"
 #include "harness/globals.h"
 #include "verdict/verdict.h"
 #include "verdict/verdict_contract.h"
@@ -14,7 +15,6 @@ std::int32_t* a = nullptr;
 
 namespace {
 
-constexpr double tolerance = 0.00001;
 constexpr double distanceFloor = -1e9;
 
 // The count comes from the jury but is not trusted for a size: the storage grows
@@ -36,15 +36,6 @@ void readCoordinates() {
         }
         a[i] = value;
     }
-}
-
-// Positive to the right of the direction from the first endpoint to the second.
-double signedDistance(double x, double y, const std::int32_t* segment) {
-    const std::int64_t x1 = segment[0], y1 = segment[1], x2 = segment[2], y2 = segment[3];
-    const double dx = static_cast<double>(x2 - x1);
-    const double dy = static_cast<double>(y2 - y1);
-    const double length = std::sqrt(dx * dx + dy * dy);
-    return (dy * (x - static_cast<double>(x1)) - dx * (y - static_cast<double>(y1))) / length;
 }
 
 }  // namespace

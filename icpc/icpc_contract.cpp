@@ -1,6 +1,7 @@
 #include "icpc/icpc_contract.h"
 
 #include "harness/globals.h"
+#include "picture/verdict_picture.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_text.h"
 
@@ -16,13 +17,21 @@ std::string IcpcContract::feedbackPath(const std::string& name) const {
     return folder_ + (endsWithSlash ? "" : "/") + name;
 }
 
-void IcpcContract::notePoint(const PointJudgement& judgement) { figures_ = pointFigures(judgement); }
+void IcpcContract::notePoint(const PointJudgement& judgement) {
+    figures_ = pointFigures(judgement);
+    judged_ = true;
+    judgement_ = judgement;
+}
 
 void IcpcContract::tell(int result, const std::string& message) {
     if (result == resultFail) judgeError(message);
     const std::string line = boundedVerdictLine(result, message, feedbackFileLimit - figures_.size());
     if (!writeWholeFile(feedbackPath("judgemessage.txt"), line + figures_)) {
         judgeError("Can not write to " + feedbackPath("judgemessage.txt"));
+    }
+    const int finalResult = result == resultExtraOutput ? resultPresentationError : result;
+    if (judged_ && !writeWholeFile(feedbackPath("judgeimage.svg"), drawVerdictPicture(finalResult, &judgement_))) {
+        judgeError("Can not write to " + feedbackPath("judgeimage.svg"));
     }
     closeStreams();
     std::exit(result == resultOk ? icpcAccepted : icpcWrongAnswer);

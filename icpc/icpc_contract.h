@@ -1,7 +1,8 @@
 // The output-validator contract of the problem package format that ICPC-style
 // judging systems speak: exit 42 for accepted and 43 for a wrong answer (a
 // presentation error too, as these systems have no such verdict), the verdict
-// and the point's figures in judgemessage.txt, and every fault of the jury's
+// and the point's figures in judgemessage.txt, a picture of a judged point in
+// judgeimage.svg, and every fault of the jury's
 // files or of the call as a judge error: another exit status, the reason in
 // judgeerror.txt, or on standard error while there is no folder to write to.
 // Nothing else is written, on the console or outside the feedback folder.
@@ -34,6 +35,8 @@ private:
 
     std::string folder_;
     std::string figures_;
+    bool judged_ = false;
+    PointJudgement judgement_;
 };
 
 extern IcpcContract icpcContract;

@@ -35,13 +35,16 @@ CheckerCase validated(std::string what, std::string output, std::string answer, 
     return validated(std::move(what), std::move(output), std::move(answer), {"input.txt", "ans.txt", "fb"}, status);
 }
 
+// A judged point leaves a picture too; its bytes are the picture tests' concern.
+const std::pair<const std::string, std::optional<std::string>> picture = {"fb/judgeimage.svg", std::nullopt};
+
 const std::string firstLine(3 << 20, 'x');
 const std::string cutMessage = ("wrong answer expected a, found " + firstLine).substr(0, feedbackFileLimit - 1) + "\n";
 
 const CheckerCase cases[] = {
-    validated("accepted", pointInside, squareAnswer, 42).leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}}),
+    validated("accepted", pointInside, squareAnswer, 42).leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("wrong answer", pointOutside, squareAnswer, 43)
-        .leaving({{"fb/judgemessage.txt", std::string("wrong answer ") + tooFarMessage + "\n" + outsideFigures}}),
+        .leaving({{"fb/judgemessage.txt", std::string("wrong answer ") + tooFarMessage + "\n" + outsideFigures}, picture}),
     validated("presentation error is a wrong answer", malformedPoint, squareAnswer, 43)
         .leaving({{"fb/judgemessage.txt", "wrong output format Expected double, but \"abc\" found\n"}}),
     validated("malformed answer is a judge error", pointInside, malformedAnswer, 1)
@@ -52,18 +55,18 @@ const CheckerCase cases[] = {
         .leaving({{"fb/judgemessage.txt", "wrong answer expected inside, found Impossible\n"}}),
     validated("team output on a pipe", "", squareAnswer, 42)
         .withInput(Input::pipe, pointInside)
-        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}}),
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("standard input closed", pointInside, squareAnswer, 1)
         .withInput(Input::closed)
         .leaving({{"fb/judgeerror.txt", "FAIL Standard input, the team's output, is closed\n"}}),
     validated("feedback folder with a slash", pointInside, squareAnswer, {"input.txt", "ans.txt", "fb/"}, 42)
-        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}}),
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("feedback folder through a longer path", pointInside, squareAnswer, {"input.txt", "ans.txt", "./fb//"},
               42)
-        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}}),
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("both exact-comparison flags", pointInside, squareAnswer,
               {"input.txt", "ans.txt", "fb", "case_sensitive", "space_change_sensitive"}, 42)
-        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}}),
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("unknown flag", pointInside, squareAnswer, {"input.txt", "ans.txt", "fb", "float_tolerance", "1e-6"}, 1)
         .leaving({{"fb/judgeerror.txt", "FAIL Unknown flag: \"float_tolerance\"\n"}}),
     validated("missing feedback folder", pointInside, squareAnswer, {"input.txt", "ans.txt", "nowhere"}, 1)

@@ -38,6 +38,20 @@ private:
     int fd_;
 };
 
+void expectFilesLeft(const std::map<std::string, std::string>& left,
+                     const std::map<std::string, std::optional<std::string>>& expected) {
+    std::vector<std::string> leftNames, expectedNames;
+    for (const auto& file : left) leftNames.push_back(file.first);
+    for (const auto& file : expected) expectedNames.push_back(file.first);
+    EXPECT_EQ(leftNames, expectedNames) << "the files of the folder after the run";
+    for (const auto& [name, bytes] : expected) {
+        const auto found = left.find(name);
+        if (bytes && found != left.end()) {
+            EXPECT_EQ(found->second, *bytes) << name;
+        }
+    }
+}
+
 }  // namespace
 
 CheckerCase run(std::string what, std::map<std::string, std::string> files, std::vector<std::string> args, int status,
@@ -96,9 +110,9 @@ CheckerCase CheckerCase::withInput(ProcessOptions::Input kind, std::string text)
     return row;
 }
 
-CheckerCase CheckerCase::leaving(std::map<std::string, std::string> written) const {
+CheckerCase CheckerCase::leaving(std::map<std::string, std::optional<std::string>> written) const {
     CheckerCase row = *this;
-    std::map<std::string, std::string> all = files;
+    std::map<std::string, std::optional<std::string>> all(files.begin(), files.end());
     all.insert(written.begin(), written.end());
     row.filesAfter = std::move(all);
     return row;
@@ -142,8 +156,6 @@ void expectCheckerCase(const CheckerCase& row) {
         }
     }
     for (const auto& [name, count] : row.opens) EXPECT_EQ(opened[name], count) << "opens of " << name;
-    if (row.filesAfter) {
-        EXPECT_EQ(dir.allFiles(), *row.filesAfter);
-    }
+    if (row.filesAfter) expectFilesLeft(dir.allFiles(), *row.filesAfter);
 }
 

@@ -27,8 +27,9 @@ struct CheckerCase {
     ProcessOptions::Input input = ProcessOptions::Input::devNull;
     std::string inputText;  // see ProcessOptions
     // Every file of the folder after the run, when set: those written before it
-    // and those the run must leave, with their bytes. Nothing else may appear.
-    std::optional<std::map<std::string, std::string>> filesAfter;
+    // and those the run must leave, with their bytes (nullopt: any bytes).
+    // Nothing else may appear.
+    std::optional<std::map<std::string, std::optional<std::string>>> filesAfter;
 
     CheckerCase withErr(std::string text) const;
     CheckerCase withReport(std::string name, std::string bytes) const;
@@ -38,7 +39,7 @@ struct CheckerCase {
     CheckerCase on(std::string executableName) const;
     CheckerCase withInput(ProcessOptions::Input kind, std::string text = "") const;
     /// The files the run leaves beside those it was given.
-    CheckerCase leaving(std::map<std::string, std::string> written) const;
+    CheckerCase leaving(std::map<std::string, std::optional<std::string>> written) const;
 };
 
 /// A row: the files of the folder, the arguments, the exit status and standard output.
