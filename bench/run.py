@@ -36,6 +36,25 @@ STARTUP_TARGET = 1.1
 STARTUP_MEMORY_KIB = 1024
 
 
+PICTURE_SET = "segments-1M"
+PICTURE_TARGET = 0.1
+
+
+def picture_row(rounds):
+    """The drawing's own cost: checker-picture against the checker on the same test."""
+    folder = ensure_data(PICTURE_SET, dict((d[0], d[1]) for d in DATA_SETS)[PICTURE_SET])
+    checker, picture = os.path.join(BUILD, "checker"), os.path.join(BUILD, "checker-picture")
+    svg = os.path.join(BUILD, "bench.svg")
+    run_once(checker, folder)
+    run_once(picture, folder, [svg])
+    overheads = []
+    for _ in range(rounds):
+        checker_time = run_once(checker, folder)[0]
+        picture_time = run_once(picture, folder, [svg])[0]
+        overheads.append((picture_time - checker_time) / checker_time)
+    return statistics.median(overheads), os.path.getsize(svg)
+
+
 def startup_row():
     """The smallest example, run STARTUP_RUNS times in turn with the static C floor."""
     example = os.path.join(ROOT, "examples", "inside")
@@ -66,9 +85,9 @@ def ensure_data(name, args):
     return folder
 
 
-def run_once(program, folder):
+def run_once(program, folder, extra=()):
     out, err = os.path.join(BUILD, "bench.out"), os.path.join(BUILD, "bench.err")
-    files = [os.path.join(folder, f) for f in ("input.txt", "output.txt", "answer.txt")]
+    files = [os.path.join(folder, f) for f in ("input.txt", "output.txt", "answer.txt")] + list(extra)
     line = subprocess.run([os.path.join(BUILD, "bench", "launch"), out, err, program, *files], check=True,
                           capture_output=True, text=True).stdout.split()
     with open(out, "rb") as o, open(err, "rb") as e:
@@ -118,6 +137,10 @@ def main():
         print(f"start-up, {STARTUP_RUNS} runs of examples/inside: checker {checker_time * 1000:.3f} ms, "
               f"static C floor {floor_time * 1000:.3f} ms, ratio {checker_time / floor_time:.2f} "
               f"(target {STARTUP_TARGET}), peak {peak / 1024:.2f} MiB (limit {STARTUP_MEMORY_KIB / 1024:.1f})")
+    if not options.only or "picture" in options.only:
+        overhead, size = picture_row(options.rounds)
+        print(f"picture of {PICTURE_SET}: drawing costs {overhead * 100:.1f}% of the check's time "
+              f"(target {PICTURE_TARGET * 100:.0f}%), {size / 1024:.0f} KiB")
     print(f"{'data set':<18} {'checker s':>10} {'baseline s':>10} {'/base':>7} {'target':>7} {'/fscanf':>8} "
           f"{'/iostr':>7} {'peak MiB':>9} {'limit MiB':>9} {'exit':>5}")
     for name, checker_time, baseline_time, (base, fscanf, iostream), target, peak, limit, status in rows:
