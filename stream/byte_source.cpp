@@ -10,6 +10,10 @@ namespace {
 constexpr std::size_t defaultBlockSize = 64 * 1024;
 std::size_t blockSizeForNewStreams = defaultBlockSize;
 constexpr std::size_t keptBytes = 2;
+// Zero bytes after the block: scans for digits or blanks stop there without a
+// test of the block's end, and a 16-byte load from any byte of the block, or
+// from the one after a sign at its end, stays inside the buffer.
+constexpr std::size_t padding = 32;
 
 }  // namespace
 
@@ -20,7 +24,7 @@ bool InStream::refill() {
     if (buffer == nullptr) {
         blockSize = blockSizeForNewStreams;
         // Taken at the first read, so that a stream never read costs nothing.
-        buffer = new unsigned char[keptBytes + blockSize + 1];
+        buffer = new unsigned char[keptBytes + blockSize + padding];
         // The C stream's own buffer would only copy every byte once more.
         std::setvbuf(file, nullptr, _IONBF, 0);
     } else {
@@ -31,9 +35,7 @@ bool InStream::refill() {
     const std::size_t got = std::fread(buffer + keptBytes, 1, blockSize, file);
     next = buffer + keptBytes;
     end = next + got;
-    // A zero byte after the block stops every scan for digits or blanks
-    // without a test of the block's end on each byte; it is never read.
-    buffer[keptBytes + got] = 0;
+    std::memset(buffer + keptBytes + got, 0, padding);
     // A short block is the end of the file or a read error; either way no
     // later read is tried, as a byte reader would meet the end from then on.
     if (got < blockSize) exhausted = true;

@@ -38,8 +38,8 @@ public:
 
     // The byte layer. The bytes of [next, end) are read but not yet consumed;
     // the two bytes before next are always kept, so that up to two bytes can
-    // be put back across a refill, and *end, once a block is read, is a zero
-    // byte that is not part of the file.
+    // be put back across a refill, and, once a block is read, 32 zero bytes
+    // that are not part of the file follow end.
     unsigned char* buffer;
     const unsigned char* next;
     const unsigned char* end;

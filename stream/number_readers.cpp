@@ -1,6 +1,7 @@
 #include "verdict/result_codes.h"
 #include "stream/in_stream.h"
 #include "stream/byte_classes.h"
+#include "stream/digit_run.h"
 #include "stream/token_rest.h"
 
 #include <cstring>
@@ -139,27 +140,26 @@ std::int32_t readIntegerInFull(InStream& in) {
 
 }  // namespace
 
-// The hot path of a big answer file: a token of digits, at most 17 of them,
-// with no leading zero and no "-0", that lies whole in the buffer with the
-// byte that ends it. Its value is the one the exact conversion gives, so it is
-// read in one pass in place; anything else, and a token at a block's end,
+// The hot path of a big answer file: a token of one to ten digits after an
+// optional minus, with no leading zero and no "-0", that lies whole in the
+// buffer with the byte that ends it. Its value is the one the exact conversion
+// gives, so it is read in place; anything else, and a token at a block's end,
 // goes the general way from the same place, with nothing consumed but blanks.
 std::int32_t InStream::readInteger() {
     if (next == end) return readIntegerInFull(*this);
-    // The zero byte after the block ends both loops (see in_stream.h).
+    // The zero bytes after the block end the blank scan and the digit run (see in_stream.h).
     const unsigned char* p = next;
     while (byte_classes::isBlank(*p)) ++p;
     next = p;
     const bool negative = *p == '-';
     const unsigned char* const digits = p + negative;
-    const unsigned char* q = digits;
-    std::uint64_t magnitude = 0;
-    for (unsigned digit; (digit = static_cast<unsigned>(*q) - '0') <= 9; ++q) magnitude = magnitude * 10 + digit;
-    const std::size_t count = static_cast<std::size_t>(q - digits);
-    const bool common = q != end && byte_classes::is(*q, byte_classes::endsToken) && count != 0 && count <= 17 &&
+    const unsigned count = digit_run::length(digits);
+    const unsigned char* const q = digits + count;
+    const bool common = q < end && byte_classes::is(*q, byte_classes::endsToken) && count - 1 < 10 &&
                         (*digits != '0' || (count == 1 && !negative));
     if (common) {
-        const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        const std::int64_t magnitude = static_cast<std::int64_t>(digit_run::value(digits, count));
+        const std::int64_t value = negative ? -magnitude : magnitude;
         if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
             next = q;
             return static_cast<std::int32_t>(value);

@@ -36,10 +36,23 @@ constexpr bool haveWideScans = true;
 
 inline __m128i bytesEqual(__m128i block, char value) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(value)); }
 
+inline __m128i blanksOf(__m128i b) {
+    return _mm_or_si128(_mm_or_si128(bytesEqual(b, ' '), bytesEqual(b, '\t')),
+                        _mm_or_si128(bytesEqual(b, '\n'), bytesEqual(b, '\r')));
+}
+
 // Runs `matches` over whole blocks of 16 and finishes the tail portably; the
-// mask has a bit set for each byte where the scan must stop.
+// mask has a bit set for each byte where the scan must stop. Long runs (lines,
+// blank tails) go 64 bytes to a branch.
 template <typename Matches, typename Tail>
 inline Bytes wideScan(Bytes p, Bytes end, Matches matches, Tail tail) {
+    while (end - p >= 64) {
+        const auto* blocks = reinterpret_cast<const __m128i*>(p);
+        const __m128i any = _mm_or_si128(_mm_or_si128(matches(_mm_loadu_si128(blocks)), matches(_mm_loadu_si128(blocks + 1))),
+                                         _mm_or_si128(matches(_mm_loadu_si128(blocks + 2)), matches(_mm_loadu_si128(blocks + 3))));
+        if (_mm_movemask_epi8(any) != 0) break;
+        p += 64;
+    }
     while (end - p >= 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(matches(block)));
@@ -52,11 +65,7 @@ inline Bytes wideScan(Bytes p, Bytes end, Matches matches, Tail tail) {
 inline Bytes nonBlankWide(Bytes p, Bytes end) {
     return wideScan(
         p, end,
-        [](__m128i b) {
-            const __m128i blanks = _mm_or_si128(_mm_or_si128(bytesEqual(b, ' '), bytesEqual(b, '\t')),
-                                                _mm_or_si128(bytesEqual(b, '\n'), bytesEqual(b, '\r')));
-            return _mm_xor_si128(blanks, _mm_set1_epi8(-1));
-        },
+        [](__m128i b) { return _mm_xor_si128(blanksOf(b), _mm_set1_epi8(-1)); },
         nonBlankPortable);
 }
 inline Bytes lineEndWide(Bytes p, Bytes end) {
@@ -71,11 +80,7 @@ inline Bytes lineEndWide(Bytes p, Bytes end) {
 inline Bytes tokenEndWide(Bytes p, Bytes end) {
     return wideScan(
         p, end,
-        [](__m128i b) {
-            const __m128i blanks = _mm_or_si128(_mm_or_si128(bytesEqual(b, ' '), bytesEqual(b, '\t')),
-                                                _mm_or_si128(bytesEqual(b, '\n'), bytesEqual(b, '\r')));
-            return _mm_or_si128(blanks, bytesEqual(b, static_cast<char>(255)));
-        },
+        [](__m128i b) { return _mm_or_si128(blanksOf(b), bytesEqual(b, static_cast<char>(255))); },
         tokenEndPortable);
 }
 
