@@ -9,8 +9,21 @@
 
 namespace {
 
-// The point's distance from the segment itself, not its line; squared, as it
-// only orders the segments.
+// Whether the point is nearer to the segment itself (not its line) than the
+// squared distance `bound`.
+bool nearerThan(double x, double y, const std::int32_t* s, double bound) {
+    const double ax = x - s[0], ay = y - s[1];
+    const double dx = static_cast<double>(s[2]) - s[0], dy = static_cast<double>(s[3]) - s[1];
+    const double dot = ax * dx + ay * dy, lengthSquared = dx * dx + dy * dy;
+    if (lengthSquared == 0) return ax * ax + ay * ay < bound;
+    // With c the projection clamped to the segment (0 to L²), the nearest point
+    // of the segment is A + c / L² · D, and d² · L² = |P - A|² · L² - 2 c dot + c²:
+    // no division, and min and max in place of branches.
+    const double c = std::min(std::max(dot, 0.0), lengthSquared);
+    return (ax * ax + ay * ay) * lengthSquared - 2 * c * dot + c * c < bound * lengthSquared;
+}
+
+// The point's squared distance from the segment itself.
 double squaredDistanceToSegment(double x, double y, const std::int32_t* s) {
     const double x1 = s[0], y1 = s[1], dx = static_cast<double>(s[2]) - x1, dy = static_cast<double>(s[3]) - y1;
     const double lengthSquared = dx * dx + dy * dy;
@@ -18,6 +31,15 @@ double squaredDistanceToSegment(double x, double y, const std::int32_t* s) {
     t = std::min(1.0, std::max(0.0, t));
     const double ex = x - (x1 + t * dx), ey = y - (y1 + t * dy);
     return ex * ex + ey * ey;
+}
+
+// Whether the point may lie the tolerance or more to the right of the line:
+// the numerator of the signed distance is positive. Only then is the distance
+// itself, with its square root and division, worth computing.
+bool mayFail(double x, double y, const std::int32_t* s) {
+    const std::int64_t x1 = s[0], y1 = s[1], x2 = s[2], y2 = s[3];
+    const double dx = static_cast<double>(x2 - x1), dy = static_cast<double>(y2 - y1);
+    return dy * (x - static_cast<double>(x1)) - dx * (y - static_cast<double>(y1)) > 0;
 }
 
 }  // namespace
@@ -28,18 +50,19 @@ std::vector<ChosenSegment> chooseSegments(const PointJudgement& judgement, std::
     std::priority_queue<std::pair<double, std::int32_t>> nearest;
     for (std::int32_t i = 0; i < judgement.segmentCount; ++i) {
         const std::int32_t* s = judgement.segments + 4 * static_cast<std::size_t>(i);
-        const double v = signedDistance(judgement.x, judgement.y, s);
-        if (v >= tolerance) {
-            failing.push_back({i, v, true});
-            continue;
+        if (mayFail(judgement.x, judgement.y, s)) {
+            const double v = signedDistance(judgement.x, judgement.y, s);
+            if (v >= tolerance) {
+                failing.push_back({i, v, true});
+                continue;
+            }
         }
         if (i == judgement.farthestSegment) continue;  // taken below, whatever its distance
-        const double d = squaredDistanceToSegment(judgement.x, judgement.y, s);
         if (nearest.size() < limit) {
-            nearest.push({d, i});
-        } else if (d < nearest.top().first) {
+            nearest.push({squaredDistanceToSegment(judgement.x, judgement.y, s), i});
+        } else if (nearerThan(judgement.x, judgement.y, s, nearest.top().first)) {
             nearest.pop();
-            nearest.push({d, i});
+            nearest.push({squaredDistanceToSegment(judgement.x, judgement.y, s), i});
         }
     }
     std::sort(failing.begin(), failing.end(),
