@@ -1,6 +1,7 @@
 // Private to the stream module: the run of decimal digits at the start of a
 // token, found and converted without a branch per digit. Both need 16
-// readable bytes from where they start; the stream's buffer keeps them.
+// readable bytes from where they start; the stream's buffer keeps them. Each
+// has a portable form, which the tests hold the fast forms to.
 #pragma once
 
 #include <cstdint>
@@ -11,21 +12,30 @@
 
 namespace digit_run {
 
-/// How many bytes from `p` are decimal digits, at most 16.
-inline unsigned length(const unsigned char* p) {
+inline unsigned lengthPortable(const unsigned char* p) {
+    unsigned n = 0;
+    while (n < 16 && static_cast<unsigned>(p[n]) - '0' <= 9) ++n;
+    return n;
+}
+
+inline std::uint64_t valuePortable(const unsigned char* p, unsigned n) {
+    std::uint64_t v = 0;
+    for (unsigned i = 0; i < n; ++i) v = v * 10 + (p[i] - '0');
+    return v;
+}
+
 #if defined(__SSE2__)
+inline unsigned lengthWide(const unsigned char* p) {
     const __m128i shifted = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8('0'));
     const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(shifted, _mm_set1_epi8(9)), shifted);
     const unsigned notDigit = ~static_cast<unsigned>(_mm_movemask_epi8(isDigit)) & 0xFFFFu;
     return static_cast<unsigned>(__builtin_ctz(notDigit | 0x10000u));
-#else
-    unsigned n = 0;
-    while (n < 16 && static_cast<unsigned>(p[n]) - '0' <= 9) ++n;
-    return n;
-#endif
 }
+#endif
 
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr bool haveEightAtOnce = true;
+
 // Eight digit values, the first one in the lowest byte, as one number.
 inline std::uint64_t eightDigitValues(std::uint64_t v) {
     v = v * 10 + (v >> 8);
@@ -41,18 +51,31 @@ inline std::uint64_t digitBytes(const unsigned char* p) {
     // which the callers shift out.
     return v - 0x3030303030303030ull;
 }
+
+inline std::uint64_t valueEightAtOnce(const unsigned char* p, unsigned n) {
+    if (n <= 8) return eightDigitValues(digitBytes(p) << (8 * (8 - n)));  // leading zero digits fill the front
+    const std::uint64_t head = n == 9 ? p[0] - '0' : (p[0] - '0') * 10u + (p[1] - '0');
+    return head * 100000000u + eightDigitValues(digitBytes(p + n - 8));
+}
+#else
+constexpr bool haveEightAtOnce = false;
 #endif
+
+/// How many bytes from `p` are decimal digits, at most 16.
+inline unsigned length(const unsigned char* p) {
+#if defined(__SSE2__)
+    return lengthWide(p);
+#else
+    return lengthPortable(p);
+#endif
+}
 
 /// The value of the `n` digits at `p`, 1 to 10 of them.
 inline std::uint64_t value(const unsigned char* p, unsigned n) {
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    if (n <= 8) return eightDigitValues(digitBytes(p) << (8 * (8 - n)));  // leading zero digits fill the front
-    const std::uint64_t head = n == 9 ? p[0] - '0' : (p[0] - '0') * 10u + (p[1] - '0');
-    return head * 100000000u + eightDigitValues(digitBytes(p + n - 8));
+    return valueEightAtOnce(p, n);
 #else
-    std::uint64_t v = 0;
-    for (unsigned i = 0; i < n; ++i) v = v * 10 + (p[i] - '0');
-    return v;
+    return valuePortable(p, n);
 #endif
 }
 

@@ -1,6 +1,7 @@
 // The block reader where blocks end: the scans' wide and portable forms agree,
 // reads that straddle a block's end match the byte-by-byte reference at every
 // small block size, and the compared line read keeps what the message needs.
+#include "stream/digit_run.h"
 #include "stream/scan_kernels.h"
 #include "tests/reference/reader_ops.h"
 #include "tests/support/memory_stream.h"
@@ -28,6 +29,25 @@ TEST(BlockBoundaries, WideAndPortableScansAgree) {
         }
     }
 #endif
+}
+
+TEST(BlockBoundaries, FastDigitRunsMatchThePortableOnes) {
+    std::mt19937 random(11);
+    const unsigned char alphabet[] = {'0', '1', '5', '9', ' ', '\n', '-', '/', ':', 0, 255};
+    for (int round = 0; round < 20000; ++round) {
+        unsigned char bytes[32] = {};
+        for (int i = 0; i < 16; ++i) bytes[i] = random() % 3 != 0 ? static_cast<unsigned char>('0' + random() % 10)
+                                                                  : alphabet[random() % sizeof alphabet];
+        const unsigned n = digit_run::lengthPortable(bytes);
+#if defined(__SSE2__)
+        ASSERT_EQ(digit_run::lengthWide(bytes), n);
+#endif
+        if (digit_run::haveEightAtOnce && n >= 1 && n <= 10) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            ASSERT_EQ(digit_run::valueEightAtOnce(bytes, n), digit_run::valuePortable(bytes, n));
+#endif
+        }
+    }
 }
 
 struct StraddleRow {
