@@ -20,7 +20,8 @@ template <typename Sink>
 void scanLine(InStream& in, Sink&& sink) {
     do {
         const unsigned char* stop = scan_kernels::lineEnd(in.next, in.end);
-        sink(in.next, static_cast<std::size_t>(stop - in.next));
+        // Before the first block there is no buffer at all, and no run to hand on.
+        if (stop != in.next) sink(in.next, static_cast<std::size_t>(stop - in.next));
         in.next = stop;
         if (stop != in.end) {
             ++in.next;

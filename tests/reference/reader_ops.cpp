@@ -15,6 +15,22 @@ std::string bitsOf(double value) {
     return "real:" + std::to_string(bits);
 }
 
+// What the compared line read is given: a short line to match, and a bound
+// below the length of many lines, so that the kept part is often cut.
+const std::string expectedLine = "12 3";
+constexpr std::size_t keptBytes = 3;
+
+std::string comparedLine(InStream& in) {
+    bool matches = false;
+    const std::string kept = in.readStringAgainst(expectedLine, keptBytes, matches);
+    return "compared:" + kept + (matches ? ":same" : ":other");
+}
+
+std::string comparedLine(ReferenceStream& in) {
+    const std::string line = in.readString();
+    return "compared:" + line.substr(0, keptBytes) + (line == expectedLine ? ":same" : ":other");
+}
+
 template <typename Stream>
 std::string apply(Stream& in, ReaderOp op) {
     try {
@@ -29,6 +45,7 @@ std::string apply(Stream& in, ReaderOp op) {
             case ReaderOp::readWord: return "word:" + in.readWord();
             case ReaderOp::readReal: return bitsOf(in.readReal());
             case ReaderOp::readInteger: return "int:" + std::to_string(in.readInteger());
+            case ReaderOp::readStringAgainst: return comparedLine(in);
             case ReaderOp::count: break;
         }
     } catch (const Refusal& refusal) {

@@ -8,7 +8,20 @@
 
 #include <string>
 
-enum class ReaderOp { eof, eoln, skipBlanks, seekEof, readString, readWord, readReal, readInteger, count };
+enum class ReaderOp {
+    eof,
+    eoln,
+    skipBlanks,
+    seekEof,
+    readString,
+    readWord,
+    readReal,
+    readInteger,
+    // The block reader's compared line read; the reference reads the line whole
+    // and compares it afterwards.
+    readStringAgainst,
+    count
+};
 
 /// Turns the block reader's refusals into Refusal exceptions while it lives.
 class CatchRefusals {
