@@ -69,13 +69,24 @@ void checkAnswer() {
     judgement.farthest = distanceFloor;
     judgement.segmentCount = m;
     judgement.segments = a;
-    for (std::int32_t i = 0; i < m; ++i) {
-        const double v = signedDistance(x, y, a + 4 * static_cast<std::size_t>(i));
-        if (v > judgement.farthest) {
-            judgement.farthest = v;
-            judgement.farthestSegment = i;
+    // The loop is the same with and without an observer; only the one that
+    // asks for it pays for the call per segment.
+    auto judgeEach = [&](auto&& observe) {
+        for (std::int32_t i = 0; i < m; ++i) {
+            const std::int32_t* segment = a + 4 * static_cast<std::size_t>(i);
+            const double v = signedDistance(x, y, segment);
+            if (v > judgement.farthest) {
+                judgement.farthest = v;
+                judgement.farthestSegment = i;
+            }
+            if (v >= tolerance) ++judgement.beyondTolerance;
+            observe(i, segment, v);
         }
-        if (v >= tolerance) ++judgement.beyondTolerance;
+    };
+    if (SegmentObserver* observer = verdictContract->segmentObserver(x, y)) {
+        judgeEach([observer](std::int32_t i, const std::int32_t* segment, double v) { observer->observe(i, segment, v); });
+    } else {
+        judgeEach([](std::int32_t, const std::int32_t*, double) {});
     }
     judgement.accepted = judgement.farthest < tolerance;
     verdictContract->notePoint(judgement);

@@ -1,7 +1,6 @@
 #include "icpc/icpc_contract.h"
 
 #include "harness/globals.h"
-#include "picture/verdict_picture.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_text.h"
 
@@ -30,7 +29,7 @@ void IcpcContract::tell(int result, const std::string& message) {
         judgeError("Can not write to " + feedbackPath("judgemessage.txt"));
     }
     const int finalResult = result == resultExtraOutput ? resultPresentationError : result;
-    if (judged_ && !writeWholeFile(feedbackPath("judgeimage.svg"), drawVerdictPicture(finalResult, &judgement_))) {
+    if (judged_ && !writeWholeFile(feedbackPath("judgeimage.svg"), picture_.draw(finalResult, &judgement_))) {
         judgeError("Can not write to " + feedbackPath("judgeimage.svg"));
     }
     closeStreams();

@@ -8,6 +8,7 @@
 // Nothing else is written, on the console or outside the feedback folder.
 #pragma once
 
+#include "picture/verdict_picture.h"
 #include "verdict/verdict_contract.h"
 
 #include <string>
@@ -27,6 +28,7 @@ public:
     /// The path of a file in the feedback folder.
     std::string feedbackPath(const std::string& name) const;
 
+    SegmentObserver* segmentObserver(double x, double y) override { return picture_.observerFor(x, y); }
     void notePoint(const PointJudgement& judgement) override;
     [[noreturn]] void tell(int result, const std::string& message) override;
 
@@ -37,6 +39,7 @@ private:
     std::string figures_;
     bool judged_ = false;
     PointJudgement judgement_;
+    PictureOfJudging picture_;
 };
 
 extern IcpcContract icpcContract;

@@ -1,7 +1,6 @@
 #include "picture/picture_contract.h"
 
 #include "harness/globals.h"
-#include "picture/verdict_picture.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
 #include "verdict/verdict_text.h"
@@ -18,7 +17,7 @@ void PictureContract::tell(int result, const std::string& message) {
         std::exit(pictureNotWritten);
     }
     const int finalResult = result == resultExtraOutput ? resultPresentationError : result;
-    if (!writeWholeFile(path_, drawVerdictPicture(finalResult, judgement_ ? &*judgement_ : nullptr))) {
+    if (!writeWholeFile(path_, picture_.draw(finalResult, judgement_ ? &*judgement_ : nullptr))) {
         std::fprintf(stderr, "Can not write the picture to \"%s\"\n", path_.c_str());
         std::exit(pictureNotWritten);
     }

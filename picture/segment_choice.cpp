@@ -33,60 +33,64 @@ double squaredDistanceToSegment(double x, double y, const std::int32_t* s) {
     return ex * ex + ey * ey;
 }
 
-// Whether the point may lie the tolerance or more to the right of the line:
-// the numerator of the signed distance is positive. Only then is the distance
-// itself, with its square root and division, worth computing.
-bool mayFail(double x, double y, const std::int32_t* s) {
-    const std::int64_t x1 = s[0], y1 = s[1], x2 = s[2], y2 = s[3];
-    const double dx = static_cast<double>(x2 - x1), dy = static_cast<double>(y2 - y1);
-    return dy * (x - static_cast<double>(x1)) - dx * (y - static_cast<double>(y1)) > 0;
-}
-
 }  // namespace
 
-std::vector<ChosenSegment> chooseSegments(const PointJudgement& judgement, std::size_t limit) {
-    std::vector<ChosenSegment> failing;
-    // The nearest of the others, kept as a heap whose top is the farthest kept.
-    std::priority_queue<std::pair<double, std::int32_t>> nearest;
-    for (std::int32_t i = 0; i < judgement.segmentCount; ++i) {
-        const std::int32_t* s = judgement.segments + 4 * static_cast<std::size_t>(i);
-        if (mayFail(judgement.x, judgement.y, s)) {
-            const double v = signedDistance(judgement.x, judgement.y, s);
-            if (v >= tolerance) {
-                failing.push_back({i, v, true});
-                continue;
-            }
-        }
-        if (i == judgement.farthestSegment) continue;  // taken below, whatever its distance
-        if (nearest.size() < limit) {
-            nearest.push({squaredDistanceToSegment(judgement.x, judgement.y, s), i});
-        } else if (nearerThan(judgement.x, judgement.y, s, nearest.top().first)) {
-            nearest.pop();
-            nearest.push({squaredDistanceToSegment(judgement.x, judgement.y, s), i});
-        }
-    }
-    std::sort(failing.begin(), failing.end(),
-              [](const ChosenSegment& l, const ChosenSegment& r) { return l.distance > r.distance; });
-    if (failing.size() > limit) failing.resize(limit);
+void SegmentChooser::begin(double x, double y, std::size_t limit) {
+    begun_ = true;
+    x_ = x;
+    y_ = y;
+    limit_ = limit;
+}
 
-    std::vector<ChosenSegment> chosen = std::move(failing);
+void SegmentChooser::observe(std::int32_t index, const std::int32_t* segment, double distance) {
+    if (distance >= tolerance) {
+        failing_.push_back({index, distance, true});
+        return;
+    }
+    if (nearest_.size() < limit_) {
+        nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
+        return;
+    }
+    const double bound = nearest_.top().first;
+    if (!(distance * distance < bound) || !nearerThan(x_, y_, segment, bound)) return;
+    nearest_.pop();
+    nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
+}
+
+std::vector<ChosenSegment> SegmentChooser::finish(const PointJudgement& judgement) {
+    std::vector<ChosenSegment> chosen = std::move(failing_);
+    std::sort(chosen.begin(), chosen.end(),
+              [](const ChosenSegment& l, const ChosenSegment& r) { return l.distance > r.distance; });
+    if (chosen.size() > limit_) chosen.resize(limit_);
     const std::int32_t farthest = judgement.farthestSegment;
-    const bool farthestChosen = std::any_of(chosen.begin(), chosen.end(),
-                                            [&](const ChosenSegment& c) { return c.index == farthest; });
+    const auto distanceOf = [&](std::int32_t i) {
+        return signedDistance(judgement.x, judgement.y, judgement.segments + 4 * static_cast<std::size_t>(i));
+    };
+    const bool farthestChosen =
+        std::any_of(chosen.begin(), chosen.end(), [&](const ChosenSegment& c) { return c.index == farthest; });
     if (farthest >= 0 && !farthestChosen) {
-        const double v = signedDistance(judgement.x, judgement.y, judgement.segments + 4 * static_cast<std::size_t>(farthest));
-        if (chosen.size() == limit) chosen.pop_back();
+        const double v = distanceOf(farthest);
+        if (chosen.size() == limit_) chosen.pop_back();
         chosen.push_back({farthest, v, v >= tolerance});
     }
-    std::vector<std::pair<double, std::int32_t>> others;
-    while (!nearest.empty()) {
-        others.push_back(nearest.top());
-        nearest.pop();
+    std::vector<std::int32_t> others;
+    while (!nearest_.empty()) {
+        others.push_back(nearest_.top().second);
+        nearest_.pop();
     }
     // Nearest first, as the heap gave them farthest first.
-    for (auto it = others.rbegin(); it != others.rend() && chosen.size() < limit; ++it) {
-        const std::int32_t i = it->second;
-        chosen.push_back({i, signedDistance(judgement.x, judgement.y, judgement.segments + 4 * static_cast<std::size_t>(i)), false});
+    for (auto it = others.rbegin(); it != others.rend() && chosen.size() < limit_; ++it) {
+        if (*it != farthest) chosen.push_back({*it, distanceOf(*it), false});
     }
     return chosen;
+}
+
+std::vector<ChosenSegment> chooseSegments(const PointJudgement& judgement, std::size_t limit) {
+    SegmentChooser chooser;
+    chooser.begin(judgement.x, judgement.y, limit);
+    for (std::int32_t i = 0; i < judgement.segmentCount; ++i) {
+        const std::int32_t* s = judgement.segments + 4 * static_cast<std::size_t>(i);
+        chooser.observe(i, s, signedDistance(judgement.x, judgement.y, s));
+    }
+    return chooser.finish(judgement);
 }

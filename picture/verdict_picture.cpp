@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -28,6 +29,43 @@ void append(std::string& svg, const char* format, ...) {
 double onCanvas(double value) {
     if (!std::isfinite(value)) return 0;
     return std::max(-1e6, std::min(1e6, value));
+}
+
+// Canvas coordinates with two decimals, written by hand: printf's exact
+// conversion of a double is most of the cost of a picture's 16,000 numbers.
+// The value is within a million, so its hundredths fit an integer.
+void appendCoordinate(std::string& svg, double value) {
+    long long hundredths = std::llround(onCanvas(value) * 100);
+    if (hundredths < 0) {
+        svg += '-';
+        hundredths = -hundredths;
+    }
+    char digits[24];
+    int at = sizeof digits;
+    digits[--at] = static_cast<char>('0' + hundredths % 10);
+    digits[--at] = static_cast<char>('0' + hundredths / 10 % 10);
+    digits[--at] = '.';
+    long long whole = hundredths / 100;
+    do {
+        digits[--at] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    svg.append(digits + at, sizeof digits - at);
+}
+
+// A path through the points (x, y, x, y, ...), closed when asked.
+void appendPath(std::string& svg, const char* classes, std::initializer_list<double> coordinates, bool closed) {
+    svg += "<path class=\"";
+    svg += classes;
+    svg += "\" d=\"";
+    int i = 0;
+    for (double c : coordinates) {
+        if (i % 2 == 0) svg += i == 0 ? 'M' : 'L';
+        else svg += ' ';
+        appendCoordinate(svg, c);
+        ++i;
+    }
+    svg += closed ? "z\"/>\n" : "\"/>\n";
 }
 
 // A figure of the caption: %0.10lf of a finite value, or a word.
@@ -77,11 +115,10 @@ void drawSegment(std::string& svg, const ViewFrame& frame, const std::int32_t* s
     const double cx = x2 - x1, cy = y2 - y1, length = std::hypot(cx, cy);
     if (length > 0) {
         const double nx = cy / length * stripWidth, ny = -cx / length * stripWidth;
-        append(svg, "<path class=\"in\" d=\"M%.2f %.2fL%.2f %.2fL%.2f %.2fL%.2f %.2fz\"/>\n", x1, y1, x2, y2, x2 + nx,
-               y2 + ny, x1 + nx, y1 + ny);
+        appendPath(svg, "in", {x1, y1, x2, y2, x2 + nx, y2 + ny, x1 + nx, y1 + ny}, true);
     }
-    append(svg, "<path class=\"%s%s\" d=\"M%.2f %.2fL%.2f %.2f\"/>\n", fails ? "f" : "s", farthest ? " w" : "", x1, y1,
-           x2, y2);
+    const char* classes = fails ? (farthest ? "f w" : "f") : (farthest ? "s w" : "s");
+    appendPath(svg, classes, {x1, y1, x2, y2}, false);
 }
 
 // A point beyond the frame: an arrow from inside the plot to its edge, towards
@@ -106,7 +143,13 @@ void drawFarPoint(std::string& svg, const ViewFrame& frame, double x, double y) 
 
 }  // namespace
 
-std::string drawVerdictPicture(int result, const PointJudgement* judgement) {
+std::string PictureOfJudging::draw(int result, const PointJudgement* judgement) {
+    if (judgement == nullptr || !chooser_.begun()) return drawVerdictPicture(result, judgement);
+    const std::vector<ChosenSegment> chosen = chooser_.finish(*judgement);
+    return drawVerdictPicture(result, judgement, &chosen);
+}
+
+std::string drawVerdictPicture(int result, const PointJudgement* judgement, const std::vector<ChosenSegment>* given) {
     std::string svg;
     openPicture(svg);
     caption(svg, 0, verdictWords[result], true);
@@ -116,7 +159,7 @@ std::string drawVerdictPicture(int result, const PointJudgement* judgement) {
         return svg;
     }
     const PointJudgement& j = *judgement;
-    const std::vector<ChosenSegment> chosen = chooseSegments(j);
+    const std::vector<ChosenSegment> chosen = given != nullptr ? *given : chooseSegments(j);
     const ViewFrame frame = frameFor(j, chosen);
 
     std::string line = "largest signed distance " + figure(j.farthest);

@@ -19,9 +19,24 @@ struct PointJudgement {
     bool accepted = false;
 };
 
+/// Sees each segment as the judging computes its signed distance, for a
+/// contract that draws more from the judging than its figures.
+class SegmentObserver {
+public:
+    virtual ~SegmentObserver() = default;
+    virtual void observe(std::int32_t index, const std::int32_t* segment, double distance) = 0;
+};
+
 class VerdictContract {
 public:
     virtual ~VerdictContract() = default;
+    /// Asked once, before the segments are judged against the point (x, y):
+    /// an observer to hand each segment to, or none.
+    virtual SegmentObserver* segmentObserver(double x, double y) {
+        (void)x;
+        (void)y;
+        return nullptr;
+    }
     /// The point has been judged against every segment; called once, before
     /// the verdict, and only on that path.
     virtual void notePoint(const PointJudgement& judgement) = 0;
