@@ -16,20 +16,17 @@ std::string IcpcContract::feedbackPath(const std::string& name) const {
     return folder_ + (endsWithSlash ? "" : "/") + name;
 }
 
-void IcpcContract::notePoint(const PointJudgement& judgement) {
-    figures_ = pointFigures(judgement);
-    judged_ = true;
-    judgement_ = judgement;
-}
+void IcpcContract::notePoint(const PointJudgement& judgement) { judgement_ = judgement; }
 
 void IcpcContract::tell(int result, const std::string& message) {
     if (result == resultFail) judgeError(message);
-    const std::string line = boundedVerdictLine(result, message, feedbackFileLimit - figures_.size());
-    if (!writeWholeFile(feedbackPath("judgemessage.txt"), line + figures_)) {
+    const std::string figures = judgement_ ? pointFigures(*judgement_) : "";
+    const std::string line = boundedVerdictLine(result, message, feedbackFileLimit - figures.size());
+    if (!writeWholeFile(feedbackPath("judgemessage.txt"), line + figures)) {
         judgeError("Can not write to " + feedbackPath("judgemessage.txt"));
     }
     const int finalResult = result == resultExtraOutput ? resultPresentationError : result;
-    if (judged_ && !writeWholeFile(feedbackPath("judgeimage.svg"), picture_.draw(finalResult, &judgement_))) {
+    if (judgement_ && !writeWholeFile(feedbackPath("judgeimage.svg"), picture_.draw(finalResult, &*judgement_))) {
         judgeError("Can not write to " + feedbackPath("judgeimage.svg"));
     }
     closeStreams();

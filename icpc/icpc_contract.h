@@ -11,6 +11,7 @@
 #include "picture/verdict_picture.h"
 #include "verdict/verdict_contract.h"
 
+#include <optional>
 #include <string>
 
 constexpr int icpcAccepted = 42;
@@ -36,9 +37,7 @@ private:
     [[noreturn]] void judgeError(const std::string& reason);
 
     std::string folder_;
-    std::string figures_;
-    bool judged_ = false;
-    PointJudgement judgement_;
+    std::optional<PointJudgement> judgement_;  // once the point was judged
     PictureOfJudging picture_;
 };
 

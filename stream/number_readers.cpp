@@ -2,7 +2,6 @@
 #include "stream/in_stream.h"
 #include "stream/byte_classes.h"
 #include "stream/digit_run.h"
-#include "stream/token_rest.h"
 
 #include <cstring>
 #include <limits>
@@ -67,14 +66,6 @@ std::int32_t narrowToInt32(InStream& in, std::int64_t value, const char* text) {
     return static_cast<std::int32_t>(value);
 }
 
-// The rest of a token too long for the integer reader's own array: rare, and
-// refused unless a zero byte cuts its text short.
-std::int32_t readLongInteger(InStream& stream, std::string token) {
-    appendTokenRest(stream, token);
-    const char* text = token.c_str();
-    return narrowToInt32(stream, stringToLongLong(stream, text, std::strlen(text)), text);
-}
-
 }  // namespace
 
 double InStream::readReal() {
@@ -85,57 +76,15 @@ double InStream::readReal() {
     return value;
 }
 
-// The hot path of a big answer file. It does what seekEof, readWord and
-// stringToLongLong do, with the same bytes consumed and left and the same
-// verdicts, but reads the token's first byte once, keeps the token off the
-// heap, and converts the common canonical token as it is read.
 namespace {
 
-// Every token but the common one, in the general way.
+// Every token but the common one, as the reader is specified: the fast path
+// below meets this only at a block's end or for an odd token.
 std::int32_t readIntegerInFull(InStream& in) {
-    int c = EOF;
-    if (in.file != nullptr) {
-        in.skipBlanks();
-        c = in.readByte();
-    }
-    if (byte_classes::isEnd(c)) in.quit(resultPresentationError, "Unexpected end of file - int32 expected");
-
-    char small[32];
-    std::size_t length = 0;
-    const bool negative = c == '-';
-    if (negative) {
-        small[length++] = '-';
-        c = in.readByte();
-    }
-    // The first byte is neither a blank nor an end, so it always joins the token.
-    bool digitsOnly = true;
-    std::uint64_t magnitude = 0;
-    while (!byte_classes::is(c, byte_classes::endsToken)) {
-        if (length == sizeof small - 1) {
-            in.unreadByte();
-            return readLongInteger(in, std::string(small, length));
-        }
-        small[length++] = static_cast<char>(c);
-        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
-        digitsOnly &= digit <= 9;
-        magnitude = magnitude * 10 + digit;
-        c = in.readByte();
-    }
-    if (c != EOF) in.unreadByte();
-    small[length] = '\0';
-
-    // Digits after an optional minus, at most 18 bytes, no leading zero and no
-    // "-0": exactly the texts for which the exact conversion returns the
-    // magnitude read on the way, so only other tokens go through it.
-    const std::size_t digits = length - (negative ? 1 : 0);
-    const bool leadingZero = small[negative ? 1 : 0] == '0' && (digits > 1 || negative);
-    std::int64_t value;
-    if (digitsOnly && digits != 0 && length <= 18 && !leadingZero) {
-        value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    } else {
-        value = stringToLongLong(in, small, std::strlen(small));
-    }
-    return narrowToInt32(in, value, small);
+    if (in.seekEof()) in.quit(resultPresentationError, "Unexpected end of file - int32 expected");
+    const std::string token = in.readWord();
+    const char* text = token.c_str();
+    return narrowToInt32(in, stringToLongLong(in, text, std::strlen(text)), text);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "stream/byte_classes.h"
 #include "stream/in_stream.h"
 #include "stream/scan_kernels.h"
-#include "stream/token_rest.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -92,6 +91,12 @@ std::string InStream::readWord() {
     const int first = readByte();
     if (byte_classes::isEnd(first)) quit(resultPresentationError, "Unexpected end of file - token expected");
     std::string token(1, static_cast<char>(first));
-    appendTokenRest(*this, token);
+    // The byte that ends the token stays unconsumed: blanks, 255 or the end.
+    do {
+        const unsigned char* stop = scan_kernels::tokenEnd(next, end);
+        token.append(reinterpret_cast<const char*>(next), static_cast<std::size_t>(stop - next));
+        next = stop;
+        if (stop != end) break;
+    } while (refill());
     return token;
 }
