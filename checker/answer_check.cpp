@@ -2,6 +2,7 @@
 
 #include "checker/signed_distance.h"
 #include "harness/globals.h"
+#include "stream/first_lines.h"
 #include "verdict/verdict.h"
 #include "verdict/verdict_contract.h"
 
@@ -41,13 +42,11 @@ void readCoordinates() {
 }  // namespace
 
 void checkAnswer() {
-    const std::string expected = ans.readString();
-    // Of the contestant's line only what the message can quote is kept: a line
-    // of any length is compared as it is read.
-    bool same = false;
-    const std::string found = ouf.readStringAgainst(expected, quitfMessageLimit, same);
-    if (!same) quitf(resultWrongAnswer, "expected %s, found %s", expected.c_str(), found.c_str());
-    if (expected == "Impossible") quitf(resultOk, "%s", expected.c_str());
+    // Of either line only what the message can quote is kept, so a line of
+    // any length costs the judge no memory.
+    const FirstLines lines = readFirstLines(ans, ouf, quitfMessageLimit);
+    if (!lines.same) quitf(resultWrongAnswer, "expected %s, found %s", lines.expected.c_str(), lines.found.c_str());
+    if (lines.expectedIs("Impossible")) quitf(resultOk, "%s", lines.expected.c_str());
 
     const double x = ouf.readReal();
     const double y = ouf.readReal();

@@ -5,7 +5,7 @@
 
 InStream::InStream()
     : file(nullptr), fileName(), mode(modeInput), isOpen(false), buffer(nullptr), next(nullptr), end(nullptr),
-      blockSize(0), exhausted(false) {}
+      blockSize(0), exhausted(false), bytesRead(0) {}
 
 // The verdict routine closes the file just before exit; a destructor that closed
 // it too would act on a handle that is already gone.
@@ -21,8 +21,7 @@ void InStream::init(std::string path, TMode role) {
 void InStream::reset() {
     if (isOpen) close();
     file = std::fopen(fileName.c_str(), "rb");
-    next = end = buffer;
-    exhausted = false;
+    startReading();
     if (file == nullptr && mode == modeOutput) {
         quit(resultPresentationError, ("File not found: \"" + fileName + "\"").c_str());
     }
@@ -33,8 +32,7 @@ void InStream::attach(std::FILE* handle, std::string name, TMode role) {
     fileName = std::move(name);
     mode = role;
     file = handle;
-    next = end = buffer;
-    exhausted = false;
+    startReading();
     isOpen = true;
 }
 

@@ -17,12 +17,28 @@ constexpr std::size_t padding = 32;
 
 }  // namespace
 
-void setStreamBlockSize(std::size_t bytes) { blockSizeForNewStreams = bytes == 0 ? defaultBlockSize : bytes; }
+std::size_t setStreamBlockSize(std::size_t bytes) {
+    const std::size_t replaced = blockSizeForNewStreams;
+    blockSizeForNewStreams = bytes == 0 ? defaultBlockSize : bytes;
+    return replaced;
+}
+
+void InStream::startReading() {
+    next = end = buffer;
+    exhausted = false;
+    bytesRead = 0;
+    if (blockSize != blockSizeForNewStreams) {
+        // A buffer of an earlier binding is of the wrong size for this one.
+        delete[] buffer;
+        buffer = nullptr;
+        next = end = nullptr;
+        blockSize = blockSizeForNewStreams;
+    }
+}
 
 bool InStream::refill() {
     if (exhausted || file == nullptr) return false;
     if (buffer == nullptr) {
-        blockSize = blockSizeForNewStreams;
         // Taken at the first read, so that a stream never read costs nothing.
         buffer = new unsigned char[keptBytes + blockSize + padding];
         // The C stream's own buffer would only copy every byte once more.
@@ -35,6 +51,7 @@ bool InStream::refill() {
     const std::size_t got = std::fread(buffer + keptBytes, 1, blockSize, file);
     next = buffer + keptBytes;
     end = next + got;
+    bytesRead += got;
     std::memset(buffer + keptBytes + got, 0, padding);
     // A short block is the end of the file or a read error; either way no
     // later read is tried, as a byte reader would meet the end from then on.

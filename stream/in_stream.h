@@ -12,9 +12,10 @@
 #include <cstdio>
 #include <string>
 
-/// The size of the blocks that streams bound from now on read. For the tests,
-/// which shrink it to a few bytes to meet every straddle of a block's end.
-void setStreamBlockSize(std::size_t bytes);
+/// The size of the blocks that streams bound from now on read (0: the
+/// default); returns the size it replaces. For the tests, which shrink it to a
+/// few bytes to meet every straddle of a block's end.
+std::size_t setStreamBlockSize(std::size_t bytes);
 
 // The role of a stream decides how a refusal on it is judged: only on the
 // contestant's output does a refusal keep its own code.
@@ -43,8 +44,11 @@ public:
     unsigned char* buffer;
     const unsigned char* next;
     const unsigned char* end;
-    std::size_t blockSize;
+    std::size_t blockSize;  // taken at binding
     bool exhausted;  // the file's end (or a read error) has been met
+    // Every byte taken from the file so far: 0 once a read has met the end
+    // means a file that holds nothing (or could not be read at all).
+    std::uint64_t bytesRead;
 
     /// The next byte, 0 to 255, or EOF at the end; consumed.
     int readByte() { return next != end ? *next++ : readByteAfterRefill(); }
@@ -52,6 +56,9 @@ public:
     void unreadByte() { --next; }
     /// Reads the next block after the bytes in hand; false at the end of the file.
     bool refill();
+    /// Makes the stream read its (newly bound) file from the start, in blocks of
+    /// the size set for new streams.
+    void startReading();
     int readByteAfterRefill();
 
     /// Binds the stream to `path` in `role` and opens it. A missing file ends the
@@ -80,9 +87,6 @@ public:
     /// consumes one more line end that follows at once. At the end of the file it
     /// returns an empty line. Refuses with "Expected line" when there is no file.
     std::string readString();
-    /// Reads a line exactly as readString does, but keeps of it only its first
-    /// `keep` bytes; `matches` tells whether the whole line equals `expected`.
-    std::string readStringAgainst(const std::string& expected, std::size_t keep, bool& matches);
     /// Skips blanks and returns the next token, at least one byte; the byte that
     /// ended it is left to be read. Refuses at the end of the file.
     std::string readWord();

@@ -1,12 +1,15 @@
-// The three scans that the readers run over a stream's buffer: to the first
-// byte that is not a blank, to the first byte that ends a line, and to the
-// first byte that ends a token after its first. Each has a portable form and,
-// where the compiler targets SSE2 (every x86-64), a form that tests 16 bytes at
-// once; both give the same answer on every buffer, and the tests run both.
+// The scans that the readers run over a stream's buffer: to the first byte
+// that is not a blank, to the first byte that ends a line, to the first byte
+// that ends a token after its first, and, over two buffers side by side, to
+// the first place where they differ or a line ends. Each has a portable form
+// and, where the compiler targets SSE2 (every x86-64), a form that tests 16
+// bytes at once; both give the same answer on every buffer, and the tests run
+// both.
 #pragma once
 
 #include "stream/byte_classes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
@@ -30,6 +33,12 @@ inline Bytes tokenEndPortable(Bytes p, Bytes end) {
     while (p < end && !byte_classes::is(*p, byte_classes::endsToken)) ++p;
     return p;
 }
+/// How many of the first `n` bytes of `a` and `b` are the same and end no line.
+inline std::size_t equalLineRunPortable(Bytes a, Bytes b, std::size_t n) {
+    std::size_t i = 0;
+    while (i < n && a[i] == b[i] && !byte_classes::is(a[i], byte_classes::endsLine)) ++i;
+    return i;
+}
 
 #if defined(__SSE2__)
 constexpr bool haveWideScans = true;
@@ -41,25 +50,39 @@ inline __m128i blanksOf(__m128i b) {
                         _mm_or_si128(bytesEqual(b, '\n'), bytesEqual(b, '\r')));
 }
 
-// Runs `matches` over whole blocks of 16 and finishes the tail portably; the
-// mask has a bit set for each byte where the scan must stop. Long runs (lines,
-// blank tails) go 64 bytes to a branch.
+inline __m128i lineEndsOf(__m128i b) {
+    return _mm_or_si128(_mm_or_si128(bytesEqual(b, '\n'), bytesEqual(b, '\r')),
+                        _mm_or_si128(bytesEqual(b, 26), bytesEqual(b, static_cast<char>(255))));
+}
+
+inline __m128i load(Bytes p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// Runs `stopsAt` over whole blocks of 16 of the first `n` bytes and leaves the
+// rest to `tail`; `stopsAt(i)` has a bit set for each byte from i where the
+// scan must stop. Long runs (lines, blank tails) go 64 bytes to a branch.
+template <typename StopsAt, typename Tail>
+inline std::size_t wideScan(std::size_t n, StopsAt stopsAt, Tail tail) {
+    std::size_t i = 0;
+    while (n - i >= 64) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(stopsAt(i), stopsAt(i + 16)),
+                                         _mm_or_si128(stopsAt(i + 32), stopsAt(i + 48)));
+        if (_mm_movemask_epi8(any) != 0) break;
+        i += 64;
+    }
+    while (n - i >= 16) {
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stopsAt(i)));
+        if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(mask));
+        i += 16;
+    }
+    return i + tail(i);
+}
+
+// The one-buffer scans: `matches` marks the bytes to stop at.
 template <typename Matches, typename Tail>
 inline Bytes wideScan(Bytes p, Bytes end, Matches matches, Tail tail) {
-    while (end - p >= 64) {
-        const auto* blocks = reinterpret_cast<const __m128i*>(p);
-        const __m128i any = _mm_or_si128(_mm_or_si128(matches(_mm_loadu_si128(blocks)), matches(_mm_loadu_si128(blocks + 1))),
-                                         _mm_or_si128(matches(_mm_loadu_si128(blocks + 2)), matches(_mm_loadu_si128(blocks + 3))));
-        if (_mm_movemask_epi8(any) != 0) break;
-        p += 64;
-    }
-    while (end - p >= 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(matches(block)));
-        if (mask != 0) return p + __builtin_ctz(mask);
-        p += 16;
-    }
-    return tail(p, end);
+    return p + wideScan(
+                   static_cast<std::size_t>(end - p), [p, matches](std::size_t i) { return matches(load(p + i)); },
+                   [p, end, tail](std::size_t i) { return static_cast<std::size_t>(tail(p + i, end) - (p + i)); });
 }
 
 inline Bytes nonBlankWide(Bytes p, Bytes end) {
@@ -69,13 +92,7 @@ inline Bytes nonBlankWide(Bytes p, Bytes end) {
         nonBlankPortable);
 }
 inline Bytes lineEndWide(Bytes p, Bytes end) {
-    return wideScan(
-        p, end,
-        [](__m128i b) {
-            return _mm_or_si128(_mm_or_si128(bytesEqual(b, '\n'), bytesEqual(b, '\r')),
-                                _mm_or_si128(bytesEqual(b, 26), bytesEqual(b, static_cast<char>(255))));
-        },
-        lineEndPortable);
+    return wideScan(p, end, lineEndsOf, lineEndPortable);
 }
 inline Bytes tokenEndWide(Bytes p, Bytes end) {
     return wideScan(
@@ -84,15 +101,28 @@ inline Bytes tokenEndWide(Bytes p, Bytes end) {
         tokenEndPortable);
 }
 
+inline std::size_t equalLineRunWide(Bytes a, Bytes b, std::size_t n) {
+    return wideScan(
+        n,
+        [a, b](std::size_t i) {
+            const __m128i fromA = load(a + i);
+            const __m128i differ = _mm_xor_si128(_mm_cmpeq_epi8(fromA, load(b + i)), _mm_set1_epi8(-1));
+            return _mm_or_si128(differ, lineEndsOf(fromA));
+        },
+        [a, b, n](std::size_t i) { return equalLineRunPortable(a + i, b + i, n - i); });
+}
+
 inline Bytes nonBlank(Bytes p, Bytes end) { return nonBlankWide(p, end); }
 inline Bytes lineEnd(Bytes p, Bytes end) { return lineEndWide(p, end); }
 inline Bytes tokenEnd(Bytes p, Bytes end) { return tokenEndWide(p, end); }
+inline std::size_t equalLineRun(Bytes a, Bytes b, std::size_t n) { return equalLineRunWide(a, b, n); }
 #else
 constexpr bool haveWideScans = false;
 
 inline Bytes nonBlank(Bytes p, Bytes end) { return nonBlankPortable(p, end); }
 inline Bytes lineEnd(Bytes p, Bytes end) { return lineEndPortable(p, end); }
 inline Bytes tokenEnd(Bytes p, Bytes end) { return tokenEndPortable(p, end); }
+inline std::size_t equalLineRun(Bytes a, Bytes b, std::size_t n) { return equalLineRunPortable(a, b, n); }
 #endif
 
 }  // namespace scan_kernels

@@ -1,13 +1,16 @@
 // The block reader where blocks end: the scans' wide and portable forms agree,
 // reads that straddle a block's end match the byte-by-byte reference at every
-// small block size, and the compared line read keeps what the message needs.
+// small block size, and the first lines read side by side keep what the
+// message shows.
 #include "stream/digit_run.h"
+#include "stream/first_lines.h"
 #include "stream/scan_kernels.h"
 #include "tests/reference/reader_ops.h"
 #include "tests/support/memory_stream.h"
 #include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -26,6 +29,16 @@ TEST(BlockBoundaries, WideAndPortableScansAgree) {
             ASSERT_EQ(scan_kernels::nonBlankWide(p, end), scan_kernels::nonBlankPortable(p, end));
             ASSERT_EQ(scan_kernels::lineEndWide(p, end), scan_kernels::lineEndPortable(p, end));
             ASSERT_EQ(scan_kernels::tokenEndWide(p, end), scan_kernels::tokenEndPortable(p, end));
+        }
+        // The same bytes against a copy that differs in a few places.
+        std::vector<unsigned char> other = bytes;
+        for (auto& b : other) {
+            if (random() % 23 == 0) b = alphabet[random() % sizeof alphabet];
+        }
+        for (std::size_t from = 0; from <= bytes.size(); ++from) {
+            const std::size_t n = bytes.size() - from;
+            ASSERT_EQ(scan_kernels::equalLineRunWide(begin + from, other.data() + from, n),
+                      scan_kernels::equalLineRunPortable(begin + from, other.data() + from, n));
         }
     }
 #endif
@@ -97,41 +110,93 @@ TEST_P(BlockBoundaries, ReadsMatchTheReferenceAtEveryBlockSize) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, BlockBoundaries, testing::ValuesIn(straddleRows), ROW_NAMES);
 
-struct AgainstRow {
+// The first lines of the answer and the output read side by side: one row
+// gives both files, the bound on what is kept, and what must come out.
+struct FirstLinesRow {
     std::string what;
-    std::string bytes;
-    std::string expected;
+    std::string answer;
+    std::string output;
     std::size_t keep;
-    bool matches;
-    std::string kept;
-    std::string rest;
+    bool same;
+    std::string expected;
+    std::string found;
+    std::uint64_t expectedLength;
+    std::uint64_t foundLength;
+    std::uint64_t firstDifference;
+    std::string answerRest;
+    std::string outputRest;
 };
 
-PRINTS_AS_WHAT(AgainstRow)
+PRINTS_AS_WHAT(FirstLinesRow)
 
-const AgainstRow againstRows[] = {
-    {"same line", "abc\nz", "abc", 100, true, "abc", "z"},
-    {"same line, CR LF", "abc\r\n\r\nz", "abc", 100, true, "abc", "\r\nz"},
-    {"shorter line", "ab\nz", "abc", 100, false, "ab", "z"},
-    {"longer line", "abcd\nz", "abc", 100, false, "abcd", "z"},
-    {"same length, other bytes", "abd", "abc", 100, false, "abd", ""},
-    {"kept up to the bound", "abcdefgh\n\nz", "x", 3, false, "abc", "z"},
-    {"matches beyond the bound", "abcdefgh", "abcdefgh", 3, true, "abc", ""},
-    {"empty against empty", "\n", "", 5, true, "", ""},
-    {"zero byte inside", std::string("a\0b\n", 4), std::string("a\0b", 3), 9, true, std::string("a\0b", 3), ""},
+std::string zeros(const char* text, std::size_t size) { return std::string(text, size); }
+
+const FirstLinesRow firstLinesRows[] = {
+    {"same line", "abc\nz", "abc\ny", 100, true, "abc", "abc", 3, 3, 3, "z", "y"},
+    {"same line, other line ends", "abc\n\nz", "abc\r\n\r\ny", 100, true, "abc", "abc", 3, 3, 3, "z", "\r\ny"},
+    {"line ends of every kind", "ab\x1a" "z", "ab\xff" "y", 100, true, "ab", "ab", 2, 2, 2, "z", "y"},
+    {"CR alone against the end", "ab\rz", "ab", 100, true, "ab", "ab", 2, 2, 2, "z", ""},
+    {"output shorter", "abc\nz", "ab\ny", 100, false, "abc", "ab", 3, 2, 2, "z", "y"},
+    {"output longer", "abc\nz", "abcd\ny", 100, false, "abc", "abcd", 3, 4, 3, "z", "y"},
+    {"differ in the middle", "abcdef\n1", "abXdefgh\n2", 100, false, "abcdef", "abXdefgh", 6, 8, 2, "1", "2"},
+    {"empty answer line", "\nz", "x\ny", 100, false, "", "x", 0, 1, 0, "z", "y"},
+    {"empty output", "abc\nz", "", 100, false, "abc", "", 3, 0, 0, "z", ""},
+    {"both empty files", "", "", 100, true, "", "", 0, 0, 0, "", ""},
+    {"kept up to the bound", "abcdefgh\n", "abcdefgX\n", 3, false, "abc", "abc", 8, 8, 7, "", ""},
+    {"same beyond the bound", "abcdefgh", "abcdefgh", 3, true, "abc", "abc", 8, 8, 8, "", ""},
+    {"nothing kept", "ab\n", "ax\n", 0, false, "", "", 2, 2, 1, "", ""},
+    {"kept up to a shared zero byte", zeros("a\0b\n", 4), zeros("a\0c\n", 4), 9, false, "a", "a", 3, 3, 2, "", ""},
+    {"kept up to each line's zero byte", zeros("ab\0x", 4), zeros("abc\0", 4), 9, false, "ab", "abc", 4, 4, 2, "", ""},
+    {"same lines with zero bytes", zeros("\0\0\n", 3), zeros("\0\0", 2), 9, true, "", "", 2, 2, 2, "", ""},
 };
 
-class ReadStringAgainst : public testing::TestWithParam<AgainstRow> {};
+class ReadFirstLines : public testing::TestWithParam<FirstLinesRow> {};
 
-TEST_P(ReadStringAgainst, ComparesAndKeepsWhatTheMessageNeeds) {
-    const AgainstRow& row = GetParam();
-    BytesStream s(row.bytes);
-    bool matches = !row.matches;
-    EXPECT_EQ(s.in.readStringAgainst(row.expected, row.keep, matches), row.kept);
-    EXPECT_EQ(matches, row.matches);
-    EXPECT_EQ(restOf(s.in), row.rest);
+TEST_P(ReadFirstLines, ComparesAndKeepsWhatTheMessageShows) {
+    const FirstLinesRow& row = GetParam();
+    BytesStream answer(row.answer, modeAnswer, "ans.txt");
+    BytesStream output(row.output);
+    const FirstLines lines = readFirstLines(answer.in, output.in, row.keep);
+    EXPECT_EQ(lines.same, row.same);
+    EXPECT_EQ(lines.expected, row.expected);
+    EXPECT_EQ(lines.found, row.found);
+    EXPECT_EQ(lines.expectedLength, row.expectedLength);
+    EXPECT_EQ(lines.foundLength, row.foundLength);
+    EXPECT_EQ(lines.firstDifference, row.firstDifference);
+    EXPECT_EQ(restOf(answer.in), row.answerRest);
+    EXPECT_EQ(restOf(output.in), row.outputRest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ReadStringAgainst, testing::ValuesIn(againstRows), ROW_NAMES);
+INSTANTIATE_TEST_SUITE_P(Rows, ReadFirstLines, testing::ValuesIn(firstLinesRows), ROW_NAMES);
+
+// Lines far longer than a block, each side cut into blocks of its own size, so
+// that the two streams' block ends never meet; against two whole reads.
+TEST(ReadFirstLines, LongLinesInBlocksOfTheirOwnSizes) {
+    std::mt19937 random(5);
+    for (int round = 0; round < 300; ++round) {
+        std::string line(random() % 3000, 'a');
+        for (auto& c : line) c = "abc\0"[random() % 4];
+        std::string other = line;
+        if (!other.empty() && random() % 2) other[random() % other.size()] ^= 1;
+        if (random() % 3 == 0) other.push_back('q');
+        const std::string answerBytes = line + "\r\nrest", outputBytes = other + "\n";
+        const std::size_t sizeOfTheRun = setStreamBlockSize(1 + random() % 40);
+        BytesStream answer(answerBytes, modeAnswer, "ans.txt");
+        setStreamBlockSize(1 + random() % 40);
+        BytesStream output(outputBytes);
+        const std::size_t keep = random() % 3200;
+        const FirstLines lines = readFirstLines(answer.in, output.in, keep);
+        setStreamBlockSize(sizeOfTheRun);
+        ASSERT_EQ(lines.same, line == other);
+        ASSERT_EQ(lines.expected, keptOfLine(line, keep));
+        ASSERT_EQ(lines.found, keptOfLine(other, keep));
+        ASSERT_EQ(lines.expectedLength, line.size());
+        ASSERT_EQ(lines.foundLength, other.size());
+        const auto firstDifference = std::mismatch(line.begin(), line.end(), other.begin(), other.end()).first - line.begin();
+        ASSERT_EQ(lines.firstDifference, static_cast<std::uint64_t>(firstDifference));
+        ASSERT_EQ(restOf(answer.in), "rest");
+        ASSERT_EQ(restOf(output.in), "");
+    }
+}
 
 }  // namespace

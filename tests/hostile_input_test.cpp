@@ -51,39 +51,81 @@ TEST(HostileInput, SameFirstLineOfOneHundredMegabytes) {
     EXPECT_EQ(run.process.out, "ok \n");
 }
 
-// An answer line longer than the memory a judging system allows the checker is
-// a fail of the set-up, reported as one, never a crash; of the contestant's
-// line only what the message quotes is kept, so its length costs nothing. The
+// Under the memory a judging system may allow the checker: first lines of any
+// length are judged, since only what the message quotes is kept of them, and
+// segments beyond that memory are a fail of the set-up, never a crash. The
 // sanitizers reserve far more address space than any such limit, so only the
 // plain build can run these.
+constexpr rlim_t judgeMemory = 32 << 20;
+
 ProcessResult judgedUnderMemoryLimit(const FuzzCase& fuzzCase) {
     TempDir dir;
     fuzzCase.writeFiles(dir.path());
     ProcessOptions options;
     options.workDir = dir.path();
-    options.addressSpaceLimit = 64 << 20;
+    options.addressSpaceLimit = judgeMemory;
     return runProcess({executablePath("checker"), "input.txt", "output.txt", "ans.txt"}, options);
 }
 
-TEST(HostileInput, AnswerLineBeyondTheMemoryLimitIsAFail) {
+std::string manySegments(std::size_t count) {
+    std::string answer = "p\n" + std::to_string(count) + "\n";
+    for (std::size_t i = 0; i < count; ++i) answer += "0 0 1 1\n";
+    return answer;
+}
+
+TEST(HostileInput, UnderTheJudgesMemoryLimit) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "address space is the sanitizer's";
 #else
-    ProcessResult result = judgedUnderMemoryLimit(withFiles("p\n5 1\n", std::string(100 << 20, 'w') + "\n1\n0 0 10 0\n"));
-    ASSERT_TRUE(result.exited) << "ended by signal " << result.signal;
-    EXPECT_EQ(result.exitStatus, 6);
-    EXPECT_EQ(result.out, "FAIL Not enough memory to read the files\n");
+    const std::string line(100 << 20, 'w');
+    const std::string quoted(2097151 - 9, 'w');  // quitf's buffer holds "expected " and this much of the line
+    struct Row {
+        const char* what;
+        FuzzCase files;
+        int status;
+        std::string out;
+    } rows[] = {
+        {"answer line beyond the limit", withFiles("p\n5 1\n", line + "\n1\n0 0 10 0\n"), 5,
+         "wrong answer expected " + quoted + "\n"},
+        {"output line beyond the limit", withFiles(line + "\n5 1\n", segment), 5,
+         "wrong answer expected p, found " + std::string(2097151 - 18, 'w') + "\n"},
+        {"the same line beyond the limit in both", withFiles(line + "\n5 1\n", line + "\n1\n0 0 10 0\n"), 0, "ok \n"},
+        // 4·10^6 segments need 64 MB of coordinates.
+        {"segments beyond the limit", withFiles("p\n5 1\n", manySegments(4000000)), 6,
+         "FAIL Not enough memory for the answer's segments\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ProcessResult result = judgedUnderMemoryLimit(row.files);
+        ASSERT_TRUE(result.exited) << "ended by signal " << result.signal;
+        EXPECT_EQ(result.exitStatus, row.status);
+        EXPECT_EQ(result.out, row.out);
+    }
 #endif
 }
 
-TEST(HostileInput, OutputLineBeyondTheMemoryLimitIsJudged) {
+// A first line that never ends, in either file, is read within the judge's
+// memory until the judge's time limit ends the run.
+TEST(HostileInput, EndlessFirstLineRunsInBoundedMemory) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "address space is the sanitizer's";
 #else
-    ProcessResult result = judgedUnderMemoryLimit(withFiles(std::string(100 << 20, 'w') + "\n5 1\n", segment));
-    ASSERT_TRUE(result.exited) << "ended by signal " << result.signal;
-    EXPECT_EQ(result.exitStatus, 5);
-    EXPECT_EQ(result.out, "wrong answer expected p, found " + std::string(2097151 - 18, 'w') + "\n");
+    TempDir dir;
+    withFiles("p\n5 1\n", segment).writeFiles(dir.path());
+    ProcessOptions options;
+    options.workDir = dir.path();
+    options.addressSpaceLimit = judgeMemory;
+    options.timeLimitMs = 1500;
+    const std::vector<std::vector<std::string>> commandLines = {
+        {executablePath("checker"), "input.txt", "output.txt", "/dev/zero"},
+        {executablePath("checker"), "input.txt", "/dev/zero", "ans.txt"},
+        {executablePath("checker"), "input.txt", "/dev/zero", "/dev/zero"},
+    };
+    for (const auto& commandLine : commandLines) {
+        SCOPED_TRACE(commandLine[2] + " against " + commandLine[3]);
+        ProcessResult result = runProcess(commandLine, options);
+        EXPECT_TRUE(result.timedOut) << "exited with " << result.exitStatus << ": " << result.out;
+    }
 #endif
 }
 

@@ -1,9 +1,12 @@
 #include "tests/reference/reader_ops.h"
 
+#include "stream/first_lines.h"
 #include "verdict/refusal_hook.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -15,20 +18,27 @@ std::string bitsOf(double value) {
     return "real:" + std::to_string(bits);
 }
 
-// What the compared line read is given: a short line to match, and a bound
-// below the length of many lines, so that the kept part is often cut.
+// What the compared line read is given: a short answer line to match, and a
+// bound below the length of many lines, so that the kept part is often cut.
 const std::string expectedLine = "12 3";
 constexpr std::size_t keptBytes = 3;
 
+struct ClosesFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
 std::string comparedLine(InStream& in) {
-    bool matches = false;
-    const std::string kept = in.readStringAgainst(expectedLine, keptBytes, matches);
-    return "compared:" + kept + (matches ? ":same" : ":other");
+    static std::string answerBytes = expectedLine + "\n";
+    const std::unique_ptr<std::FILE, ClosesFile> answerFile(fmemopen(answerBytes.data(), answerBytes.size(), "rb"));
+    InStream answer;
+    answer.attach(answerFile.get(), "answer", modeAnswer);
+    const FirstLines lines = readFirstLines(answer, in, keptBytes);
+    return "compared:" + lines.found + (lines.same ? ":same" : ":other");
 }
 
 std::string comparedLine(ReferenceStream& in) {
     const std::string line = in.readString();
-    return "compared:" + line.substr(0, keptBytes) + (line == expectedLine ? ":same" : ":other");
+    return "compared:" + keptOfLine(line, keptBytes) + (line == expectedLine ? ":same" : ":other");
 }
 
 template <typename Stream>
@@ -45,7 +55,7 @@ std::string apply(Stream& in, ReaderOp op) {
             case ReaderOp::readWord: return "word:" + in.readWord();
             case ReaderOp::readReal: return bitsOf(in.readReal());
             case ReaderOp::readInteger: return "int:" + std::to_string(in.readInteger());
-            case ReaderOp::readStringAgainst: return comparedLine(in);
+            case ReaderOp::comparedLine: return comparedLine(in);
             case ReaderOp::count: break;
         }
     } catch (const Refusal& refusal) {
@@ -58,6 +68,10 @@ std::string apply(Stream& in, ReaderOp op) {
 
 CatchRefusals::CatchRefusals() { refusalHook = throwRefusal; }
 CatchRefusals::~CatchRefusals() { refusalHook = nullptr; }
+
+std::string keptOfLine(const std::string& line, std::size_t keep) {
+    return line.substr(0, std::min(line.find('\0'), keep));
+}
 
 std::string applyOp(InStream& in, ReaderOp op) { return apply(in, op); }
 std::string applyOp(ReferenceStream& in, ReaderOp op) { return apply(in, op); }

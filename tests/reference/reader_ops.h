@@ -17,9 +17,9 @@ enum class ReaderOp {
     readWord,
     readReal,
     readInteger,
-    // The block reader's compared line read; the reference reads the line whole
-    // and compares it afterwards.
-    readStringAgainst,
+    // The line compared side by side with an answer's line; the reference reads
+    // the line whole and compares it afterwards.
+    comparedLine,
     count
 };
 
@@ -29,6 +29,10 @@ public:
     CatchRefusals();
     ~CatchRefusals();
 };
+
+/// What the side-by-side read keeps of a whole line: the bytes before its
+/// first zero byte, at most `keep` of them.
+std::string keptOfLine(const std::string& line, std::size_t keep);
 
 std::string applyOp(InStream& in, ReaderOp op);
 std::string applyOp(ReferenceStream& in, ReaderOp op);

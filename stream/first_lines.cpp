@@ -1,0 +1,88 @@
+#include "stream/first_lines.h"
+
+#include "verdict/result_codes.h"
+#include "stream/line_scan.h"
+#include "stream/scan_kernels.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Keeps the start of a line: what a "%s" shows of it, up to a bound.
+class Kept {
+public:
+    Kept(std::string& text, std::size_t limit) : text_(text), limit_(limit), open_(limit != 0) {}
+
+    void take(const unsigned char* bytes, std::size_t count) {
+        if (!open_) return;
+        std::size_t taken = std::min(count, limit_ - text_.size());
+        if (const void* zero = std::memchr(bytes, 0, taken)) {
+            taken = static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - bytes);
+            open_ = false;
+        }
+        text_.append(reinterpret_cast<const char*>(bytes), taken);
+        if (text_.size() == limit_) open_ = false;
+    }
+
+    // The same start, for a line that has been equal to this one so far.
+    void takeAs(const Kept& other) {
+        text_ = other.text_;
+        open_ = other.open_;
+    }
+
+private:
+    std::string& text_;
+    std::size_t limit_;
+    bool open_;
+};
+
+// The rest of a line, from where the side-by-side read left it; its length.
+std::uint64_t finishLine(InStream& in, Kept& kept) {
+    std::uint64_t length = 0;
+    line_scan::scanLine(in, [&](const unsigned char* bytes, std::size_t count) {
+        kept.take(bytes, count);
+        length += count;
+    });
+    return length;
+}
+
+// Consumes the bytes that both lines share from their starts, up to the first
+// byte where they differ or either ends (a line-end byte, or the end of its
+// file), and keeps them as the answer's. Blocks are refilled answer first.
+std::uint64_t readCommonStart(InStream& answer, InStream& output, Kept& expected) {
+    std::uint64_t common = 0;
+    for (;;) {
+        if (answer.next == answer.end && !answer.refill()) return common;
+        if (output.next == output.end && !output.refill()) return common;
+        const std::size_t inHand = static_cast<std::size_t>(
+            std::min(answer.end - answer.next, output.end - output.next));
+        const std::size_t run = scan_kernels::equalLineRun(answer.next, output.next, inHand);
+        expected.take(answer.next, run);
+        answer.next += run;
+        output.next += run;
+        common += run;
+        if (run != inHand) return common;
+    }
+}
+
+}  // namespace
+
+FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keep) {
+    if (answer.file == nullptr) answer.quit(resultPresentationError, "Expected line");
+    FirstLines lines;
+    Kept expected(lines.expected, keep);
+    Kept found(lines.found, keep);
+    const std::uint64_t common = output.file != nullptr ? readCommonStart(answer, output, expected) : 0;
+    found.takeAs(expected);
+    // From here on at least one of the lines has ended or they differ; each is
+    // read on to its own end, the answer's first, as readString would.
+    const std::uint64_t answerRest = finishLine(answer, expected);
+    if (output.file == nullptr) output.quit(resultPresentationError, "Expected line");
+    const std::uint64_t outputRest = finishLine(output, found);
+    lines.expectedLength = common + answerRest;
+    lines.foundLength = common + outputRest;
+    lines.firstDifference = common;
+    lines.same = answerRest == 0 && outputRest == 0;
+    return lines;
+}

@@ -1,0 +1,34 @@
+// The first lines of the answer and of the output, read side by side, block
+// against block, so that neither has to be held whole: a line of any length,
+// or one that never ends, is compared in the memory of the two streams' blocks
+// and of what a message can quote of it. Each stream is read once, forward,
+// and left exactly where readString would leave it.
+#pragma once
+
+#include "stream/in_stream.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct FirstLines {
+    // Of each line, the bytes before its first zero byte (all that a "%s" can
+    // show of it), at most `keep` of them.
+    std::string expected;  // the answer's
+    std::string found;     // the output's
+    std::uint64_t expectedLength = 0;
+    std::uint64_t foundLength = 0;
+    // The first byte at which the lines differ; when one line is the start of
+    // the other, the shorter one's length (so their common length when the same).
+    std::uint64_t firstDifference = 0;
+    bool same = false;
+
+    /// The answer's whole line is `text`, which holds no zero byte and fits the bound.
+    bool expectedIs(const std::string& text) const { return expectedLength == text.size() && expected == text; }
+};
+
+/// Reads the first line of `answer` and of `output` as two readString calls
+/// would, in that order, and compares them byte for byte. Refuses with
+/// "Expected line" on `answer` when it has no file, before `output` is read; on
+/// `output` when it has none, once the answer's line has been read.
+FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keep);
