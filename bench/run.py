@@ -20,15 +20,17 @@ BUILD = os.path.join(ROOT, "build-bench")
 DATA = os.path.join(BUILD, "data")
 MIB = 1024 * 1024
 
-# name, generator arguments, the time target, and the memory target in KiB
-# (a function of the data, or None).
+# name, generator arguments, the time target against the baseline, the memory
+# target in KiB (a function of the data, or None), and the target against each
+# hand-written peer (or None).
 DATA_SETS = [
-    ("segments-100k", ["segments", "100000"], None, None),
-    ("segments-1M", ["segments", "1000000"], 1.15, lambda: (1.25 * 16 * 1_000_000 + 8 * MIB) / 1024),
-    ("segments-4M", ["segments", "4000000"], 1.15, None),
-    ("blank-tail-500MB", ["blank-tail"], 1.3, None),
-    # The answer's line and 8 MiB: the contestant's line is compared as it is read.
-    ("long-line-200MB", ["long-line"], 1.5, lambda: (200 * MIB + 8 * MIB) / 1024),
+    ("segments-100k", ["segments", "100000"], None, None, None),
+    ("segments-1M", ["segments", "1000000"], 1.15, lambda: (1.25 * 16 * 1_000_000 + 8 * MIB) / 1024, None),
+    ("segments-4M", ["segments", "4000000"], 1.15, None, None),
+    ("blank-tail-500MB", ["blank-tail"], 1.2, None, None),
+    # The two lines are read side by side and only what a message quotes is
+    # kept of them, so their length costs no memory.
+    ("long-line-200MB", ["long-line"], 1.3, lambda: 16 * MIB / 1024, 1 / 3),
 ]
 PEERS = ["baseline", "peer_fscanf", "peer_iostream"]
 STARTUP_RUNS = 1000
@@ -104,7 +106,7 @@ def main():
     checker = os.path.join(BUILD, "checker")
     peers = {name: os.path.join(BUILD, "bench", name) for name in PEERS}
     rows = []
-    for name, args, time_target, memory_target in DATA_SETS:
+    for name, args, time_target, memory_target, peer_target in DATA_SETS:
         if options.only and name not in options.only:
             continue
         folder = ensure_data(name, args)
@@ -130,7 +132,7 @@ def main():
         memory_limit = memory_target() if memory_target else None
         rows.append((name, statistics.median(checker_times), statistics.median(baseline_times),
                      [statistics.median(ratios[peer]) for peer in PEERS], time_target, peak, memory_limit,
-                     expected[0]))
+                     peer_target, expected[0]))
 
     if not options.only or "startup" in options.only:
         checker_time, floor_time, peak = startup_row()
@@ -142,12 +144,13 @@ def main():
         print(f"picture of {PICTURE_SET}: drawing costs {overhead * 100:.1f}% of the check's time "
               f"(target {PICTURE_TARGET * 100:.0f}%), {size / 1024:.0f} KiB")
     print(f"{'data set':<18} {'checker s':>10} {'baseline s':>10} {'/base':>7} {'target':>7} {'/fscanf':>8} "
-          f"{'/iostr':>7} {'peak MiB':>9} {'limit MiB':>9} {'exit':>5}")
-    for name, checker_time, baseline_time, (base, fscanf, iostream), target, peak, limit, status in rows:
+          f"{'/iostr':>7} {'target':>7} {'peak MiB':>9} {'limit MiB':>9} {'exit':>5}")
+    for name, checker_time, baseline_time, (base, fscanf, iostream), target, peak, limit, peers, status in rows:
         target_text = f"{target:.2f}" if target else "-"
+        peers_text = f"{peers:.2f}" if peers else "-"
         limit_text = f"{limit / 1024:.1f}" if limit else "-"
         print(f"{name:<18} {checker_time:>10.3f} {baseline_time:>10.3f} {base:>7.2f} {target_text:>7} "
-              f"{fscanf:>8.2f} {iostream:>7.2f} {peak / 1024:>9.1f} {limit_text:>9} {status:>5}")
+              f"{fscanf:>8.2f} {iostream:>7.2f} {peers_text:>7} {peak / 1024:>9.1f} {limit_text:>9} {status:>5}")
 
 
 if __name__ == "__main__":

@@ -3,10 +3,11 @@
 # Builds the checker and the fuzzing oracle with AFL++ instrumentation,
 # AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the real program
 # for SECONDS from the kept corpus and the examples. Beside it, the readers'
-# differential target (block reader against the byte-by-byte reference) runs
-# under libFuzzer for as long. Exits non-zero when any input broke a property
-# (a crash or a hang for AFL++, a difference for libFuzzer); the inputs are left
-# in build-fuzz/findings/*/crashes and */hangs and build-libfuzzer/findings/.
+# two differential targets (the block reader, and the first lines read side by
+# side, against the byte-by-byte reference) run under libFuzzer for as long.
+# Exits non-zero when any input broke a property (a crash or a hang for AFL++,
+# a difference for libFuzzer); the inputs are left in
+# build-fuzz/findings/*/crashes and */hangs and build-libfuzzer/*/findings/.
 set -euo pipefail
 seconds=${1:?usage: fuzz/run.sh SECONDS}
 cd "$(dirname "$0")/.."
@@ -54,17 +55,24 @@ for i in $(seq 1 "$instances"); do
     pids+=($!)
 done
 
-# The readers' differential target, in-process under libFuzzer.
+# The readers' differential targets, in-process under libFuzzer, side by side.
 libfuzzer=build-libfuzzer
 CXX=clang++ cmake -S . -B "$libfuzzer" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHECKER_LIBFUZZER=ON \
     -DCHECKER_TESTS=OFF -DCHECKER_SANITIZE=ON >/dev/null
-cmake --build "$libfuzzer" -j "$(nproc)" --target reader_diff_fuzzer
-rm -rf "$libfuzzer/corpus" "$libfuzzer/findings"
-mkdir -p "$libfuzzer/corpus" "$libfuzzer/findings"
-cp fuzz/readers/corpus/* "$libfuzzer/corpus/"
+cmake --build "$libfuzzer" -j "$(nproc)" --target reader_diff_fuzzer line_pair_diff_fuzzer
 readers_status=0
-(cd "$libfuzzer/findings" && ../fuzz/reader_diff_fuzzer -max_total_time="$seconds" -max_len=4096 \
-    -print_final_stats=1 ../corpus >../libfuzzer.log 2>&1) || readers_status=$?
+reader_pids=()
+for target in reader_diff:corpus line_pair_diff:line_pair_corpus; do
+    name=${target%%:*}
+    work=$libfuzzer/$name
+    rm -rf "$work"
+    mkdir -p "$work/corpus" "$work/findings"
+    cp "fuzz/readers/${target#*:}"/* "$work/corpus/"
+    (cd "$work/findings" && "../../fuzz/${name}_fuzzer" -max_total_time="$seconds" -max_len=4096 \
+        -print_final_stats=1 ../corpus >../libfuzzer.log 2>&1) &
+    reader_pids+=($!)
+done
+for pid in "${reader_pids[@]}"; do wait "$pid" || readers_status=$?; done
 
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
@@ -78,9 +86,11 @@ crashes=$(stat saved_crashes)
 hangs=$(stat saved_hangs)
 echo "crashes:          $crashes"
 echo "hangs:            $hangs"
-echo "reader diff runs: $(awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/libfuzzer.log")"
+runs() { awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/$1/libfuzzer.log"; }
+echo "reader diff runs: $(runs reader_diff)"
+echo "line pair runs:   $(runs line_pair_diff)"
 if [ "$readers_status" -ne 0 ]; then
-    echo "the readers differ; see $libfuzzer/libfuzzer.log and $libfuzzer/findings/" >&2
+    echo "the readers differ; see $libfuzzer/*/libfuzzer.log and $libfuzzer/*/findings/" >&2
     exit "$readers_status"
 fi
 if [ "$status" -ne 0 ]; then

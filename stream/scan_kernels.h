@@ -59,13 +59,14 @@ inline __m128i load(Bytes p) { return _mm_loadu_si128(reinterpret_cast<const __m
 
 // Runs `stopsAt` over whole blocks of 16 of the first `n` bytes and leaves the
 // rest to `tail`; `stopsAt(i)` has a bit set for each byte from i where the
-// scan must stop. Long runs (lines, blank tails) go 64 bytes to a branch.
-template <typename StopsAt, typename Tail>
-inline std::size_t wideScan(std::size_t n, StopsAt stopsAt, Tail tail) {
+// scan must stop. Long runs (lines, blank tails) go 64 bytes to a branch, with
+// `mayStopAt`, a cheaper test that marks at least the bytes `stopsAt` marks.
+template <typename MayStopAt, typename StopsAt, typename Tail>
+inline std::size_t wideScan(std::size_t n, MayStopAt mayStopAt, StopsAt stopsAt, Tail tail) {
     std::size_t i = 0;
     while (n - i >= 64) {
-        const __m128i any = _mm_or_si128(_mm_or_si128(stopsAt(i), stopsAt(i + 16)),
-                                         _mm_or_si128(stopsAt(i + 32), stopsAt(i + 48)));
+        const __m128i any = _mm_or_si128(_mm_or_si128(mayStopAt(i), mayStopAt(i + 16)),
+                                         _mm_or_si128(mayStopAt(i + 32), mayStopAt(i + 48)));
         if (_mm_movemask_epi8(any) != 0) break;
         i += 64;
     }
@@ -80,9 +81,10 @@ inline std::size_t wideScan(std::size_t n, StopsAt stopsAt, Tail tail) {
 // The one-buffer scans: `matches` marks the bytes to stop at.
 template <typename Matches, typename Tail>
 inline Bytes wideScan(Bytes p, Bytes end, Matches matches, Tail tail) {
-    return p + wideScan(
-                   static_cast<std::size_t>(end - p), [p, matches](std::size_t i) { return matches(load(p + i)); },
-                   [p, end, tail](std::size_t i) { return static_cast<std::size_t>(tail(p + i, end) - (p + i)); });
+    const auto stopsAt = [p, matches](std::size_t i) { return matches(load(p + i)); };
+    return p + wideScan(static_cast<std::size_t>(end - p), stopsAt, stopsAt, [p, end, tail](std::size_t i) {
+               return static_cast<std::size_t>(tail(p + i, end) - (p + i));
+           });
 }
 
 inline Bytes nonBlankWide(Bytes p, Bytes end) {
@@ -101,13 +103,26 @@ inline Bytes tokenEndWide(Bytes p, Bytes end) {
         tokenEndPortable);
 }
 
+// Bytes 255 and 0 to 26, a superset of the line ends in three operations: one
+// added to them gives 0 to 27.
+inline __m128i lowOrTopBytesOf(__m128i b) {
+    const __m128i shifted = _mm_add_epi8(b, _mm_set1_epi8(1));
+    return _mm_cmpeq_epi8(_mm_min_epu8(shifted, _mm_set1_epi8(27)), shifted);
+}
+
+inline __m128i differOf(__m128i a, __m128i b) { return _mm_xor_si128(_mm_cmpeq_epi8(a, b), _mm_set1_epi8(-1)); }
+
+// Two long equal lines are compared at about the speed of loading them.
 inline std::size_t equalLineRunWide(Bytes a, Bytes b, std::size_t n) {
     return wideScan(
         n,
         [a, b](std::size_t i) {
             const __m128i fromA = load(a + i);
-            const __m128i differ = _mm_xor_si128(_mm_cmpeq_epi8(fromA, load(b + i)), _mm_set1_epi8(-1));
-            return _mm_or_si128(differ, lineEndsOf(fromA));
+            return _mm_or_si128(differOf(fromA, load(b + i)), lowOrTopBytesOf(fromA));
+        },
+        [a, b](std::size_t i) {
+            const __m128i fromA = load(a + i);
+            return _mm_or_si128(differOf(fromA, load(b + i)), lineEndsOf(fromA));
         },
         [a, b, n](std::size_t i) { return equalLineRunPortable(a + i, b + i, n - i); });
 }
