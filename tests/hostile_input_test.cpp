@@ -56,6 +56,7 @@ TEST(HostileInput, SameFirstLineOfOneHundredMegabytes) {
 // segments beyond that memory are a fail of the set-up, never a crash. The
 // sanitizers reserve far more address space than any such limit, so only the
 // plain build can run these.
+#if !defined(__SANITIZE_ADDRESS__)
 constexpr rlim_t judgeMemory = 32 << 20;
 
 ProcessResult judgedUnderMemoryLimit(const FuzzCase& fuzzCase) {
@@ -72,6 +73,7 @@ std::string manySegments(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) answer += "0 0 1 1\n";
     return answer;
 }
+#endif
 
 TEST(HostileInput, UnderTheJudgesMemoryLimit) {
 #if defined(__SANITIZE_ADDRESS__)
