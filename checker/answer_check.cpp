@@ -15,6 +15,7 @@ std::int32_t* a = nullptr;
 
 namespace {
 
+// Where the largest signed distance starts, as the task counts it.
 constexpr double distanceFloor = -1e9;
 
 // The count comes from the jury but is not trusted for a size: the storage grows
@@ -42,6 +43,9 @@ void readCoordinates() {
 
 void checkAnswer() {
     const std::string expected = ans.readString();
+    // An empty first line is judged like any other, but a file with no byte at
+    // all is a jury's file gone wrong, not an answer.
+    if (expected.empty() && ans.metEndBeforeAnyByte()) ans.quit(resultPresentationError, "Answer file is empty");
     // Of the contestant's line only what the message can quote is kept: a line
     // of any length is compared as it is read.
     bool same = false;
@@ -66,7 +70,9 @@ void checkAnswer() {
     PointJudgement judgement;
     judgement.x = x;
     judgement.y = y;
-    judgement.farthest = distanceFloor;
+    // The jury's figures name the true largest distance; only the task's own
+    // count starts at the floor.
+    judgement.farthest = -HUGE_VAL;
     judgement.segmentCount = m;
     judgement.segments = a;
     // The loop is the same with and without an observer; only the one that
@@ -88,7 +94,9 @@ void checkAnswer() {
     } else {
         judgeEach([](std::int32_t, const std::int32_t*, double) {});
     }
-    judgement.accepted = judgement.farthest < tolerance;
+    if (judgement.farthestSegment < 0) judgement.farthest = distanceFloor;
+    judgement.counted = judgement.farthest < distanceFloor ? distanceFloor : judgement.farthest;
+    judgement.accepted = judgement.counted < tolerance;
     verdictContract->notePoint(judgement);
 
     if (judgement.accepted) quit(resultOk, "");

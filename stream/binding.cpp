@@ -1,11 +1,12 @@
 #include "verdict/result_codes.h"
 #include "stream/in_stream.h"
 
+#include <cerrno>
 #include <utility>
 
 InStream::InStream()
     : file(nullptr), fileName(), mode(modeInput), isOpen(false), buffer(nullptr), next(nullptr), end(nullptr),
-      blockSize(0), exhausted(false) {}
+      blockSize(0), exhausted(false), anyByteRead(false) {}
 
 // The verdict routine closes the file just before exit; a destructor that closed
 // it too would act on a handle that is already gone.
@@ -21,9 +22,14 @@ void InStream::init(std::string path, TMode role) {
 void InStream::reset() {
     if (isOpen) close();
     file = std::fopen(fileName.c_str(), "rb");
+    const int openError = errno;
     next = end = buffer;
     exhausted = false;
+    anyByteRead = false;
     if (file == nullptr && mode == modeOutput) {
+        // Only an output that is not there is the contestant's; one that is
+        // there but cannot be opened is a fault of the system that judges it.
+        if (openError != ENOENT) quit(resultFail, ("Can not open the output file (" + fileName + ")").c_str());
         quit(resultPresentationError, ("File not found: \"" + fileName + "\"").c_str());
     }
     isOpen = true;
@@ -35,6 +41,7 @@ void InStream::attach(std::FILE* handle, std::string name, TMode role) {
     file = handle;
     next = end = buffer;
     exhausted = false;
+    anyByteRead = false;
     isOpen = true;
 }
 

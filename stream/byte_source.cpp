@@ -39,6 +39,7 @@ bool InStream::refill() {
     // A short block is the end of the file or a read error; either way no
     // later read is tried, as a byte reader would meet the end from then on.
     if (got < blockSize) exhausted = true;
+    if (got != 0) anyByteRead = true;
     return got != 0;
 }
 

@@ -45,6 +45,7 @@ public:
     const unsigned char* end;
     std::size_t blockSize;
     bool exhausted;  // the file's end (or a read error) has been met
+    bool anyByteRead;  // a block has brought at least one byte
 
     /// The next byte, 0 to 255, or EOF at the end; consumed.
     int readByte() { return next != end ? *next++ : readByteAfterRefill(); }
@@ -53,10 +54,13 @@ public:
     /// Reads the next block after the bytes in hand; false at the end of the file.
     bool refill();
     int readByteAfterRefill();
+    /// True once the end has been met with no byte before it: the file holds none.
+    bool metEndBeforeAnyByte() const { return exhausted && !anyByteRead; }
 
-    /// Binds the stream to `path` in `role` and opens it. A missing file ends the
-    /// run at once for the output; for the other roles the stream is left without
-    /// a file and its first reader refuses.
+    /// Binds the stream to `path` in `role` and opens it. For the output, a file
+    /// that does not exist ends the run at once as the contestant's presentation
+    /// error, and one that exists but cannot be opened as a fail; for the other
+    /// roles the stream is left without a file and its first reader refuses.
     void init(std::string path, TMode role);
     void reset();
     void close();

@@ -18,8 +18,9 @@ constexpr char minInt64Text[] = "-9223372036854775808";
 
 // Accepts exactly the canonical decimal forms of 64-bit integers (and the empty
 // text, as 0); no library parser, so that nothing locale- or platform-dependent
-// widens what is accepted. `length` is the text's, up to its terminating zero
-// byte, which the caller knows already.
+// widens what is accepted. `length` is the whole token's: a zero byte inside it
+// is a byte like any other that is not a digit, though a message shows the
+// text only up to it.
 std::int64_t stringToLongLong(InStream& in, const char* text, std::size_t length) {
     // Only a text of its length can be the special one, so most never compare.
     if (length == sizeof minInt64Text - 1 && std::memcmp(text, minInt64Text, length) == 0) {
@@ -33,7 +34,7 @@ std::int64_t stringToLongLong(InStream& in, const char* text, std::size_t length
     // A byte that is not a digit, a magnitude with its top bit set and a leading
     // zero all get the same message, so one test each is enough.
     std::uint64_t magnitude = 0;
-    for (const char* p = digits; *p != '\0'; ++p) {
+    for (const char* p = digits; p != text + length; ++p) {
         const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
         if (digit > 9) refuseToken(in, "integer", text);
         // Wraps modulo 2^64 on purpose: the wrapped value picks the message below.
@@ -84,7 +85,7 @@ std::int32_t readIntegerInFull(InStream& in) {
     if (in.seekEof()) in.quit(resultPresentationError, "Unexpected end of file - int32 expected");
     const std::string token = in.readWord();
     const char* text = token.c_str();
-    return narrowToInt32(in, stringToLongLong(in, text, std::strlen(text)), text);
+    return narrowToInt32(in, stringToLongLong(in, text, token.size()), text);
 }
 
 }  // namespace

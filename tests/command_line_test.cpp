@@ -96,8 +96,21 @@ const CheckerCase cases[] = {
     // Opening a folder works; reading it fails, which would pass for an empty file.
     run("answer path is a folder", {{"input.txt", ""}, {"output.txt", "p\n1 1\n"}, {"answers/keep", ""}},
         {"input.txt", "output.txt", "answers"}, 6, "FAIL Can not read the answer file (answers)\n"),
-    run("output path is a folder reads as empty", {{"input.txt", ""}, {"out/keep", ""}, {"ans.txt", "p\n0\n"}},
-        {"input.txt", "out", "ans.txt"}, 5, "wrong answer expected p, found \n"),
+    // Only an output that is not there is the contestant's fault; one that is
+    // there but cannot be opened or read is the system's.
+    run("output path is a folder", {{"input.txt", ""}, {"out/keep", ""}, {"ans.txt", "p\n0\n"}},
+        {"input.txt", "out", "ans.txt"}, 6, "FAIL Can not read the output file (out)\n"),
+    run("output path is a folder where the first lines agree", {{"input.txt", ""}, {"out/keep", ""}, {"ans.txt", "\n0\n"}},
+        {"input.txt", "out", "ans.txt"}, 6, "FAIL Can not read the output file (out)\n"),
+    run("output that cannot be opened", {{"input.txt", ""}, {"ans.txt", "Impossible\n"}}, testFiles(), 6,
+        "FAIL Can not open the output file (output.txt)\n")
+        .withLink("output.txt", "output.txt"),
+    run("output without read permission", {{"input.txt", ""}, {"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}},
+        testFiles(), 6, "FAIL Can not open the output file (output.txt)\n")
+        .withoutReadPermission("output.txt"),
+    run("output through a link to nothing is missing", {{"input.txt", ""}, {"ans.txt", "Impossible\n"}}, testFiles(), 4,
+        "wrong output format File not found: \"output.txt\"\n")
+        .withLink("output.txt", "nowhere.txt"),
     run("missing input file is never missed", {{"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}},
         testFiles(), 0, "ok Impossible\n")
         .withOpens({{"ans.txt", 1}, {"output.txt", 1}}),

@@ -12,7 +12,7 @@ void InStream::quitscr(const char* text) {
 }
 
 void ConsoleContract::notePoint(const PointJudgement& judgement) {
-    std::fprintf(stderr, "%0.10lf\n", judgement.farthest);
+    std::fprintf(stderr, "%0.10lf\n", judgement.counted);
 }
 
 // A report file that cannot be written turns the verdict into a fail; nothing

@@ -35,6 +35,12 @@ void InStream::quit(int result, const char* msg) {
         result = resultExtraOutput;
         message = "Extra information in the output file";
     }
+    // Likewise an output that could not be read (a folder, a failing disk) was
+    // judged on what it seemed to hold; that is the system's fault, too.
+    if (result != resultFail && ouf.file != nullptr && std::ferror(ouf.file)) {
+        result = resultFail;
+        message = "Can not read the output file (" + ouf.fileName + ")";
+    }
     verdictContract->tell(result, message);
     // Every contract ends the process; one that returned must not let the run go on.
     std::abort();
