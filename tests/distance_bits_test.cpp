@@ -129,7 +129,9 @@ std::vector<std::string> fusingBuilds() {
 
 TEST(DistanceBits, BuildsThatMayFuseJudgeAlike) {
     const std::vector<std::string> folders = fusingBuilds();
-    if (folders.empty()) GTEST_SKIP() << "no build that may fuse was made: none is, in a sanitizer build or for a CPU other than x86-64";
+    if (folders.empty()) {
+        GTEST_SKIP() << "no build that may fuse was made: none is, in a sanitizer build or for a CPU other than x86-64";
+    }
     if (!cpuHasFusedMultiplyAdd()) GTEST_SKIP() << "this CPU has no fused multiply-add to run those builds on";
     for (const std::string& folder : folders) {
         SCOPED_TRACE(folder);
