@@ -30,7 +30,8 @@ void readCoordinates() {
             std::size_t grown = capacity < 1024 ? 1024 : capacity * 2;
             if (grown > total) grown = total;
             void* storage = std::realloc(a, grown * sizeof(std::int32_t));
-            if (storage == nullptr) quit(resultFail, "Not enough memory for the answer's segments");
+            // A fault of the answer file like any other, named as they are.
+            if (storage == nullptr) ans.quit(resultPresentationError, "Not enough memory for the answer's segments");
             a = static_cast<std::int32_t*>(storage);
             capacity = grown;
         }

@@ -97,6 +97,6 @@ public:
     [[noreturn]] void quit(int result, const char* msg);
     /// Writes `text` to standard output, only when no report file is named.
     static void quitscr(const char* text);
-    /// Writes `text` into `out` so that it can stand inside an XML element.
-    static void xmlSafeWrite(std::FILE* out, const char* text);
+    /// Appends `text` to `out` so that it can stand inside an XML element.
+    static void xmlSafeWrite(std::string& out, const char* text);
 };

@@ -120,6 +120,14 @@ const CheckerCase cases[] = {
         .withFileSizeLimit(10)
         .withReport("report.txt", "expected a")
         .withOpens({{"report.txt", 1}}),
+    // A message larger than the C stream's buffer is written at once: its failed
+    // write must end the run as a fail all the same.
+    run("report write fails under a file size limit",
+        {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n"}},
+        testFiles({"report.txt"}), 6, seeFile)
+        .withFileSizeLimit(1024)
+        .withReport("report.txt", ("expected a, found " + std::string(3 << 20, 'z')).substr(0, 1024))
+        .withOpens({{"report.txt", 1}}),
     run("quitf cut at two mebibytes",
         {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n"}}, testFiles(), 5,
         "wrong answer expected a, found " + std::string(2097151 - 18, 'z') + "\n"),

@@ -5,6 +5,7 @@
 #include "tests/support/executables.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -51,41 +52,62 @@ TEST(HostileInput, SameFirstLineOfOneHundredMegabytes) {
     EXPECT_EQ(run.process.out, "ok \n");
 }
 
-// An answer line longer than the memory a judging system allows the checker is
-// a fail of the set-up, reported as one, never a crash; of the contestant's
-// line only what the message quotes is kept, so its length costs nothing. The
-// sanitizers reserve far more address space than any such limit, so only the
-// plain build can run these.
-ProcessResult judgedUnderMemoryLimit(const FuzzCase& fuzzCase) {
+// A file beyond the memory a judging system allows the checker is a fail of
+// the set-up, reported as one and never a crash; of the contestant's line only
+// what the message quotes is kept, so its length costs nothing. The sanitizers
+// reserve far more address space than any such limit, so only the plain build
+// runs these. The files are made only by the row that runs, as they are
+// hundreds of MB.
+struct MemoryLimitRow {
+    std::string what;
+    std::string (*output)();
+    std::string (*answer)();
+    int status;
+    std::string out;
+};
+
+PRINTS_AS_WHAT(MemoryLimitRow)
+
+std::string longLine() { return std::string(100 << 20, 'w') + "\n"; }
+std::string quotedLongLine() { return "wrong answer expected p, found " + std::string(2097151 - 18, 'w') + "\n"; }
+
+const MemoryLimitRow memoryLimitRows[] = {
+    {"answer line", [] { return std::string("p\n5 1\n"); }, [] { return longLine() + "1\n0 0 10 0\n"; }, 6,
+     "FAIL Not enough memory to read the files\n"},
+    {"output line", [] { return longLine() + "5 1\n"; }, [] { return std::string(segment); }, 5, quotedLongLine()},
+    // Four million segments take 64 MiB as integers, all the address space allowed.
+    {"answer segments", [] { return std::string("p\n5 1\n"); },
+     [] {
+         constexpr int count = 4 << 20;
+         std::string answer = "p\n" + std::to_string(count) + "\n";
+         answer.reserve(answer.size() + 8 * static_cast<std::size_t>(count));
+         for (int i = 0; i < count; ++i) answer += "0 0 1 0\n";
+         return answer;
+     },
+     6, "FAIL Not enough memory for the answer's segments (ans.txt)\n"},
+};
+
+class HostileInputUnderMemoryLimit : public testing::TestWithParam<MemoryLimitRow> {};
+
+TEST_P(HostileInputUnderMemoryLimit, EndsInAVerdict) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address space is the sanitizer's";
+#else
+    const MemoryLimitRow& row = GetParam();
     TempDir dir;
-    fuzzCase.writeFiles(dir.path());
+    withFiles(row.output(), row.answer()).writeFiles(dir.path());
     ProcessOptions options;
     options.workDir = dir.path();
     options.addressSpaceLimit = 64 << 20;
-    return runProcess({executablePath("checker"), "input.txt", "output.txt", "ans.txt"}, options);
-}
-
-TEST(HostileInput, AnswerLineBeyondTheMemoryLimitIsAFail) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "address space is the sanitizer's";
-#else
-    ProcessResult result = judgedUnderMemoryLimit(withFiles("p\n5 1\n", std::string(100 << 20, 'w') + "\n1\n0 0 10 0\n"));
+    const ProcessResult result =
+        runProcess({executablePath("checker"), "input.txt", "output.txt", "ans.txt"}, options);
     ASSERT_TRUE(result.exited) << "ended by signal " << result.signal;
-    EXPECT_EQ(result.exitStatus, 6);
-    EXPECT_EQ(result.out, "FAIL Not enough memory to read the files\n");
+    EXPECT_EQ(result.exitStatus, row.status);
+    EXPECT_EQ(result.out, row.out);
 #endif
 }
 
-TEST(HostileInput, OutputLineBeyondTheMemoryLimitIsJudged) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "address space is the sanitizer's";
-#else
-    ProcessResult result = judgedUnderMemoryLimit(withFiles(std::string(100 << 20, 'w') + "\n5 1\n", segment));
-    ASSERT_TRUE(result.exited) << "ended by signal " << result.signal;
-    EXPECT_EQ(result.exitStatus, 5);
-    EXPECT_EQ(result.out, "wrong answer expected p, found " + std::string(2097151 - 18, 'w') + "\n");
-#endif
-}
+INSTANTIATE_TEST_SUITE_P(Rows, HostileInputUnderMemoryLimit, testing::ValuesIn(memoryLimitRows), ROW_NAMES);
 
 TEST(HostileInput, TokenOfTenMegabytesWherePointShouldBe) {
     const std::string token(10 << 20, '7');

@@ -87,13 +87,8 @@ TEST(VerdictDeathTest, QuitfFormatsAndCutsAtTwoMebibytes) {
 }
 
 std::string xmlEscaped(const std::string& text) {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    InStream::xmlSafeWrite(out, text.c_str());
-    std::fclose(out);
-    std::string written(buffer, size);
-    std::free(buffer);
+    std::string written;
+    InStream::xmlSafeWrite(written, text.c_str());
     return written;
 }
 

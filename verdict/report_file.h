@@ -5,5 +5,5 @@
 #include <string>
 
 /// Creates or empties the report file and writes the verdict into it. False
-/// when the file could not be opened or closed (a failed write shows there).
+/// when the file could not be opened, written or closed.
 bool writeReport(int result, const std::string& message);
