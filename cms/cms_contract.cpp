@@ -23,12 +23,12 @@ void CmsContract::tell(int result, const std::string& message) {
     closeStreams();
     if (result == resultFail) {
         std::fputs(line.c_str(), stderr);
-        std::exit(cmsEvaluationFailed);
+        std::exit(resultRow(result).cmsStatus);
     }
     std::fputs(result == resultOk ? "1.0\n" : "0.0\n", stdout);
     std::fputs(result == resultOk ? "translate:success\n" : "translate:wrong\n", stderr);
     std::fputs(line.c_str(), stderr);
-    std::exit(0);
+    std::exit(resultRow(result).cmsStatus);
 }
 
 void registerCmsCmd(int argc, char* argv[]) {

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Indexed by the final code, 0 to 3.
-constexpr int dmojExitStatus[] = {0, 1, 2, 3};
-
 // The feedback is shown on a results page; a message that quotes 2 MiB of a
 // contestant's line would only clutter it.
 constexpr std::size_t feedbackLimit = 64 * 1024;
@@ -21,11 +18,10 @@ constexpr std::size_t feedbackLimit = 64 * 1024;
 DmojContract dmojContract;
 
 void DmojContract::tell(int result, const std::string& message) {
-    if (result == resultExtraOutput) result = resultPresentationError;
     std::string feedback = message.substr(0, feedbackLimit - 1);
     if (!feedback.empty()) std::printf("%s\n", feedback.c_str());
     closeStreams();
-    std::exit(dmojExitStatus[result]);
+    std::exit(resultRow(result).dmojStatus);
 }
 
 void registerDmojCmd(int argc, char* argv[]) {

@@ -6,7 +6,6 @@
 
 #include <string>
 
-extern const std::string outcomes[4];  // report words by final result code
 extern InStream inf;                   // the test's input file: bound, never read
 extern InStream ouf;                   // the contestant's output file
 extern InStream ans;                   // the jury's answer file

@@ -25,17 +25,16 @@ void IcpcContract::tell(int result, const std::string& message) {
     if (!writeWholeFile(feedbackPath("judgemessage.txt"), line + figures)) {
         judgeError("Can not write to " + feedbackPath("judgemessage.txt"));
     }
-    const int finalResult = result == resultExtraOutput ? resultPresentationError : result;
-    if (judgement_ && !writeWholeFile(feedbackPath("judgeimage.svg"), picture_.draw(finalResult, &*judgement_))) {
+    if (judgement_ && !writeWholeFile(feedbackPath("judgeimage.svg"), picture_.draw(result, &*judgement_))) {
         judgeError("Can not write to " + feedbackPath("judgeimage.svg"));
     }
     closeStreams();
-    std::exit(result == resultOk ? icpcAccepted : icpcWrongAnswer);
+    std::exit(resultRow(result).icpcStatus);
 }
 
 void IcpcContract::judgeError(const std::string& reason) {
     const std::string text = boundedVerdictLine(resultFail, reason, feedbackFileLimit);
     if (folder_.empty() || !writeWholeFile(feedbackPath("judgeerror.txt"), text)) std::fputs(text.c_str(), stderr);
     closeStreams();
-    std::exit(icpcJudgeError);
+    std::exit(resultRow(resultFail).icpcStatus);
 }

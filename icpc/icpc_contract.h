@@ -14,10 +14,6 @@
 #include <optional>
 #include <string>
 
-constexpr int icpcAccepted = 42;
-constexpr int icpcWrongAnswer = 43;
-constexpr int icpcJudgeError = 1;
-
 // The judging system shows these files to its judges; a contestant who wrote a
 // first line of hundreds of MB must not make them that big.
 constexpr std::size_t feedbackFileLimit = 64 * 1024;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* verdictWords[] = {"accepted", "wrong answer", "presentation error", "fail"};
 constexpr double stripWidth = 7;  // the shaded inner side, in canvas units
 
 void append(std::string& svg, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -152,7 +151,7 @@ std::string PictureOfJudging::draw(int result, const PointJudgement* judgement) 
 std::string drawVerdictPicture(int result, const PointJudgement* judgement, const std::vector<ChosenSegment>* given) {
     std::string svg;
     openPicture(svg);
-    caption(svg, 0, verdictWords[result], true);
+    caption(svg, 0, resultRow(result).pictureWord, true);
     if (judgement == nullptr || !std::isfinite(judgement->x) || !std::isfinite(judgement->y)) {
         caption(svg, 1, "no point was judged against the segments");
         svg += "</svg>\n";

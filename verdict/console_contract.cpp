@@ -22,7 +22,6 @@ void ConsoleContract::tell(int result, const std::string& verdictMessage) {
     bool reportTried = false;
     for (;;) {
         InStream::quitscr(consolePrefix(result));
-        if (result == resultExtraOutput) result = resultPresentationError;
         if (!resultName.empty() && !reportTried) {
             // One attempt only: the fail that follows must not try the same path again.
             reportTried = true;

@@ -1,6 +1,7 @@
 #include "verdict/report_file.h"
 
 #include "harness/globals.h"
+#include "verdict/result_codes.h"
 #include "verdict/verdict_text.h"
 
 namespace {
@@ -32,7 +33,7 @@ bool writeReport(int result, const std::string& message) {
     std::string report;
     if (appesMode) {
         report = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
-        report += outcomes[result];
+        report += resultRow(result).xmlWord;
         report += "\">";
         InStream::xmlSafeWrite(report, message.c_str());
         report += "</result>\n";

@@ -40,8 +40,7 @@ public:
     /// The point has been judged against every segment; called once, before
     /// the verdict, and only on that path.
     virtual void notePoint(const PointJudgement& judgement) = 0;
-    /// Tells the final verdict and ends the process. `result` is 0 to 3, or
-    /// resultExtraOutput, which is told as a presentation error.
+    /// Tells the final verdict and ends the process. `result` is 0 to 3.
     [[noreturn]] virtual void tell(int result, const std::string& message) = 0;
 };
 

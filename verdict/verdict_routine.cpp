@@ -31,8 +31,9 @@ void InStream::quit(int result, const char* msg) {
         message += " (" + fileName + ")";
         result = resultFail;
     }
+    // Extra output is told as a presentation error, in every contract.
     if (result == resultOk && !ouf.seekEof()) {
-        result = resultExtraOutput;
+        result = resultPresentationError;
         message = "Extra information in the output file";
     }
     verdictContract->tell(result, message);
