@@ -74,7 +74,7 @@ void checkAnswer() {
     // asks for it pays for the call per segment.
     auto judgeEach = [&](auto&& observe) {
         for (std::int32_t i = 0; i < m; ++i) {
-            const std::int32_t* segment = a + 4 * static_cast<std::size_t>(i);
+            const std::int32_t* segment = judgement.segment(i);
             const double v = signedDistance(x, y, segment);
             if (v > judgement.farthest) {
                 judgement.farthest = v;

@@ -1,6 +1,7 @@
 #include "icpc/icpc_contract.h"
 
 #include "harness/globals.h"
+#include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_text.h"
 
@@ -16,25 +17,21 @@ std::string IcpcContract::feedbackPath(const std::string& name) const {
     return folder_ + (endsWithSlash ? "" : "/") + name;
 }
 
-void IcpcContract::notePoint(const PointJudgement& judgement) { judgement_ = judgement; }
-
 void IcpcContract::tell(int result, const std::string& message) {
     if (result == resultFail) judgeError(message);
-    const std::string figures = judgement_ ? pointFigures(*judgement_) : "";
-    const std::string line = boundedVerdictLine(result, message, feedbackFileLimit - figures.size());
+    const std::string figures = judgement() != nullptr ? pointFigures(*judgement()) : "";
+    const std::string line = boundedVerdictLine(result, message, contractTextLimit - figures.size());
     if (!writeWholeFile(feedbackPath("judgemessage.txt"), line + figures)) {
         judgeError("Can not write to " + feedbackPath("judgemessage.txt"));
     }
-    if (judgement_ && !writeWholeFile(feedbackPath("judgeimage.svg"), picture_.draw(result, &*judgement_))) {
+    if (judgement() != nullptr && !writeWholeFile(feedbackPath("judgeimage.svg"), picture(result))) {
         judgeError("Can not write to " + feedbackPath("judgeimage.svg"));
     }
-    closeStreams();
-    std::exit(resultRow(result).icpcStatus);
+    endRun(resultRow(result).icpcStatus);
 }
 
 void IcpcContract::judgeError(const std::string& reason) {
-    const std::string text = boundedVerdictLine(resultFail, reason, feedbackFileLimit);
+    const std::string text = boundedVerdictLine(resultFail, reason);
     if (folder_.empty() || !writeWholeFile(feedbackPath("judgeerror.txt"), text)) std::fputs(text.c_str(), stderr);
-    closeStreams();
-    std::exit(resultRow(resultFail).icpcStatus);
+    endRun(resultRow(resultFail).icpcStatus);
 }

@@ -172,12 +172,12 @@ std::string drawVerdictPicture(int result, const PointJudgement* judgement, cons
     for (bool failing : {false, true}) {
         for (const ChosenSegment& c : chosen) {
             if (c.fails != failing) continue;
-            drawSegment(svg, frame, j.segments + 4 * static_cast<std::size_t>(c.index), c.fails,
+            drawSegment(svg, frame, j.segment(c.index), c.fails,
                         c.index == j.farthestSegment);
         }
     }
     if (j.farthestSegment >= 0) {
-        const std::int32_t* s = j.segments + 4 * static_cast<std::size_t>(j.farthestSegment);
+        const std::int32_t* s = j.segment(j.farthestSegment);
         const double mx = onCanvas(frame.toCanvasX(s[0] / 2.0 + s[2] / 2.0));
         const double my = onCanvas(frame.toCanvasY(s[1] / 2.0 + s[3] / 2.0));
         append(svg, "<text x=\"%.2f\" y=\"%.2f\">#%d: %s</text>\n", mx + 8, my - 8, j.farthestSegment + 1,

@@ -1,7 +1,6 @@
 // checker-icpc end to end: the team's output on standard input, the exit
 // statuses 42 and 43, and every file of the folder after the run, so that
 // nothing appears outside the feedback folder.
-#include "icpc/icpc_contract.h"
 #include "tests/support/checker_case.h"
 #include "tests/support/task_fixtures.h"
 #include "tests/support/test_names.h"
@@ -39,7 +38,8 @@ CheckerCase validated(std::string what, std::string output, std::string answer, 
 const std::pair<const std::string, std::optional<std::string>> picture = {"fb/judgeimage.svg", std::nullopt};
 
 const std::string firstLine(3 << 20, 'x');
-const std::string cutMessage = ("wrong answer expected a, found " + firstLine).substr(0, feedbackFileLimit - 1) + "\n";
+// The README's bound: the file holds 64 KiB, its line feed included.
+const std::string cutMessage = ("wrong answer expected a, found " + firstLine).substr(0, 65535) + "\n";
 
 const CheckerCase cases[] = {
     validated("accepted", pointInside, squareAnswer, 42).leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),

@@ -33,8 +33,7 @@ void ConsoleContract::tell(int result, const std::string& verdictMessage) {
         }
         InStream::quitscr(message.c_str());
         std::fputs("\n", stdout);
-        closeStreams();
         if (!resultName.empty()) std::fputs("See file to check exit message\n", stdout);
-        std::exit(resultExitCode(result));
+        endRun(resultExitCode(result));
     }
 }

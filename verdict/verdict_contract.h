@@ -4,6 +4,7 @@
 // process. Each executable's main chooses its contract before anything runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,9 @@ struct PointJudgement {
     std::int32_t segmentCount = 0;
     const std::int32_t* segments = nullptr;  // x1 y1 x2 y2 for each segment, held to the end of the run
     bool accepted = false;
+
+    /// The four coordinates of segment `i`, counted from 0.
+    const std::int32_t* segment(std::int32_t i) const { return segments + 4 * static_cast<std::size_t>(i); }
 };
 
 /// Sees each segment as the judging computes its signed distance, for a
@@ -47,5 +51,6 @@ public:
 /// The contract of the running executable; the checker's own until main picks another.
 extern VerdictContract* verdictContract;
 
-/// Closes the file of inf, ouf and ans, in that order, where each has one.
-void closeStreams();
+/// Closes the file of inf, ouf and ans, in that order, where each has one, and
+/// exits with `status`: the last step of every contract.
+[[noreturn]] void endRun(int status);

@@ -6,10 +6,11 @@
 #include <cstdlib>
 #include <initializer_list>
 
-void closeStreams() {
+void endRun(int status) {
     for (InStream* stream : {&inf, &ouf, &ans}) {
         if (stream->file != nullptr) std::fclose(stream->file);
     }
+    std::exit(status);
 }
 
 // Deciding the verdict: whatever contract tells it, the result and the message
