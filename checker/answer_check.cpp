@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <string>
 
-std::int32_t m = 0;
-std::int32_t* a = nullptr;
-
 namespace {
+
+std::int32_t m = 0;       // segment count, as read from the answer file
+std::int32_t* a = nullptr;  // 4·m coordinates, x1 y1 x2 y2 for each segment in turn
 
 constexpr double distanceFloor = -1e9;
 
@@ -31,7 +31,7 @@ void readCoordinates() {
             if (grown > total) grown = total;
             void* storage = std::realloc(a, grown * sizeof(std::int32_t));
             // A fault of the answer file like any other, named as they are.
-            if (storage == nullptr) ans.quit(resultPresentationError, "Not enough memory for the answer's segments");
+            if (storage == nullptr) ans.refuse("Not enough memory for the answer's segments");
             a = static_cast<std::int32_t*>(storage);
             capacity = grown;
         }
@@ -55,8 +55,7 @@ void checkAnswer() {
 
     m = ans.readInteger();
     if (m < 0) {
-        ans.quit(resultPresentationError,
-                 ("Expected non-negative segment count, but \"" + std::to_string(m) + "\" found").c_str());
+        ans.refuse(("Expected non-negative segment count, but \"" + std::to_string(m) + "\" found").c_str());
     }
     readCoordinates();
 

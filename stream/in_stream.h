@@ -3,8 +3,8 @@
 // forward, in large blocks into a buffer of its own, and the readers scan that
 // buffer in place; what they consume and put back is exactly what a byte-by-
 // byte reader would, and a read error is met as the end of the file. No
-// operation returns an error: a reader either returns a value or ends the
-// whole run through quit() on its own stream.
+// operation returns an error: a reader either returns a value or refuses on
+// its own stream, which ends the whole run.
 #pragma once
 
 #include <cstddef>
@@ -31,10 +31,9 @@ public:
     InStream(const InStream&) = delete;
     InStream& operator=(const InStream&) = delete;
 
-    std::FILE* file;
-    std::string fileName;
+    std::FILE* file;       // none before binding, and after binding to a file that could not be opened
+    std::string fileName;  // the path bound, as given; empty before binding
     TMode mode;
-    bool isOpen;
 
     // The byte layer. The bytes of [next, end) are read but not yet consumed;
     // the two bytes before next are always kept, so that up to two bytes can
@@ -54,14 +53,16 @@ public:
     bool refill();
     int readByteAfterRefill();
 
-    /// Binds the stream to `path` in `role` and opens it. A missing file ends the
-    /// run at once for the output; for the other roles the stream is left without
-    /// a file and its first reader refuses.
+    /// Binds the stream to `path` in `role` and opens it, closing any file it
+    /// held. A missing file ends the run at once for the output; for the other
+    /// roles the stream is left without a file and its first reader refuses.
     void init(std::string path, TMode role);
-    void reset();
+    /// Opens the bound path from its start, as init does.
+    void open();
+    /// Closes the stream's file, when it has one.
     void close();
     /// Binds the stream to a handle that is already open, such as standard input,
-    /// under `name`, as init would after opening it.
+    /// under `name`, as init would after opening it, closing any file it held.
     void attach(std::FILE* handle, std::string name, TMode role);
 
     /// True at the end of the stream, or at byte 26 or 255, which is consumed.
@@ -93,10 +94,8 @@ public:
     /// The next token in canonical decimal form within 32 bits; refuses anything else.
     std::int32_t readInteger();
 
-    /// Ends the run with `result` and `msg` as judged for this stream's role.
-    [[noreturn]] void quit(int result, const char* msg);
-    /// Writes `text` to standard output, only when no report file is named.
-    static void quitscr(const char* text);
-    /// Appends `text` to `out` so that it can stand inside an XML element.
-    static void xmlSafeWrite(std::string& out, const char* text);
+    /// A reader's refusal: ends the run with a presentation error on this
+    /// stream, which the verdict routine (verdict/verdict_routine.h) judges by
+    /// the stream's role. The one call of the streams into the layers above.
+    [[noreturn]] void refuse(const char* message);
 };

@@ -2,7 +2,9 @@
 #include "tests/support/verdict_death.h"
 
 #include "harness/globals.h"
+#include "verdict/report_file.h"
 #include "verdict/verdict.h"
+#include "verdict/verdict_routine.h"
 
 #include <cstdio>
 
@@ -68,23 +70,23 @@ TEST(VerdictDeathTest, RoleDecidesWhoIsBlamed) {
     EXPECT_VERDICT(
         {
             bindBytes(ouf, "", modeOutput, "output.txt");
-            ouf.quit(resultPresentationError, "Bad");
+            quit(ouf, resultPresentationError, "Bad");
         },
         4, "wrong output format Bad\n");
     EXPECT_VERDICT(
         {
             bindBytes(ans, "", modeAnswer, "answers/ans.txt");
-            ans.quit(resultPresentationError, "Bad");
+            quit(ans, resultPresentationError, "Bad");
         },
         6, "FAIL Bad (answers/ans.txt)\n");
     // Even an accepting verdict on the jury's side is a fault of the jury's files.
     EXPECT_VERDICT(
         {
             bindBytes(inf, "", modeInput, "input.txt");
-            inf.quit(resultOk, "fine");
+            quit(inf, resultOk, "fine");
         },
         6, "FAIL fine (input.txt)\n");
-    EXPECT_VERDICT(ans.quit(resultFail, "Broken"), 6, "FAIL Broken\n");
+    EXPECT_VERDICT(quit(ans, resultFail, "Broken"), 6, "FAIL Broken\n");
 }
 
 TEST(VerdictDeathTest, FailBeforeAnyBindingUsesNoRoleOrName) {
@@ -116,7 +118,7 @@ TEST(VerdictDeathTest, QuitfFormatsAndCutsAtTwoMebibytes) {
 
 std::string xmlEscaped(const std::string& text) {
     std::string written;
-    InStream::xmlSafeWrite(written, text.c_str());
+    xmlSafeWrite(written, text.c_str());
     return written;
 }
 

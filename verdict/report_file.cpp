@@ -12,7 +12,7 @@ constexpr unsigned char undefinedInWindows1251 = 0x98;
 
 }  // namespace
 
-void InStream::xmlSafeWrite(std::string& out, const char* text) {
+void xmlSafeWrite(std::string& out, const char* text) {
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
         switch (*p) {
             case '&': out += "&amp;"; break;
@@ -35,7 +35,7 @@ bool writeReport(int result, const std::string& message) {
         report = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
         report += resultRow(result).xmlWord;
         report += "\">";
-        InStream::xmlSafeWrite(report, message.c_str());
+        xmlSafeWrite(report, message.c_str());
         report += "</result>\n";
     } else {
         report = message.c_str();
