@@ -12,9 +12,12 @@
 #include <cstdio>
 #include <string>
 
-/// The size of the blocks that streams bound from now on read. For the tests,
-/// which shrink it to a few bytes to meet every straddle of a block's end.
+/// The size of the blocks that streams bound from now on read; 0 gives the
+/// default. For the tests, which shrink it to a few bytes to meet every
+/// straddle of a block's end.
 void setStreamBlockSize(std::size_t bytes);
+/// The size the streams bound from now on read in.
+std::size_t streamBlockSize();
 
 // The role of a stream decides how a refusal on it is judged: only on the
 // contestant's output does a refusal keep its own code.
@@ -63,6 +66,7 @@ public:
     void close();
     /// Binds the stream to a handle that is already open, such as standard input,
     /// under `name`, as init would after opening it, closing any file it held.
+    /// A null handle binds it without a file, as a missing input or answer is.
     void attach(std::FILE* handle, std::string name, TMode role);
 
     /// True at the end of the stream, or at byte 26 or 255, which is consumed.
