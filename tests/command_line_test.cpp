@@ -98,6 +98,8 @@ const CheckerCase cases[] = {
         {"input.txt", "output.txt", "answers"}, 6, "FAIL Can not read the answer file (answers)\n"),
     run("output path is a folder reads as empty", {{"input.txt", ""}, {"out/keep", ""}, {"ans.txt", "p\n0\n"}},
         {"input.txt", "out", "ans.txt"}, 5, "wrong answer expected p, found \n"),
+    // A read of it would never end.
+    run("input file is never read", impossible, {"/dev/zero", "output.txt", "ans.txt"}, 0, "ok Impossible\n"),
     run("missing input file is never missed", {{"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}},
         testFiles(), 0, "ok Impossible\n")
         .withOpens({{"ans.txt", 1}, {"output.txt", 1}}),

@@ -53,6 +53,8 @@ const CheckerCase cases[] = {
         .leaving({{"fb/judgemessage.txt", "ok Impossible\n"}}),
     validated("impossible where a point exists", "Impossible\n", squareAnswer, 43)
         .leaving({{"fb/judgemessage.txt", "wrong answer expected inside, found Impossible\n"}}),
+    validated("input file is never read", pointInside, squareAnswer, {"/dev/zero", "ans.txt", "fb"}, 42)
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("team output on a pipe", "", squareAnswer, 42)
         .withInput(Input::pipe, pointInside)
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),

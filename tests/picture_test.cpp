@@ -170,6 +170,20 @@ TEST(Picture, BadCallsAndUnwritablePicturesExitNonZero) {
     EXPECT_EQ(unwritable.err, "Can not write the picture to \"no/such/folder/v.svg\"\n");
 }
 
+TEST(Picture, InputFileIsNeverRead) {
+    TempDir dir;
+    dir.write("output.txt", pointInside);
+    dir.write("ans.txt", squareAnswer);
+    ProcessOptions options;
+    options.workDir = dir.path();
+    options.timeLimitMs = 300000;  // a read of it would never end
+    const ProcessResult run =
+        runProcess({executablePath("checker-picture"), "/dev/zero", "output.txt", "ans.txt", "v.svg"}, options);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, "ok \n");
+    EXPECT_TRUE(parsesAsXml(dir.read("v.svg")));
+}
+
 // Segments from (-1, c) to (1, c) run along +x, so the point (0, 0) lies c to
 // the right of each: those with c > 0 fail it, and |c| is its distance from each.
 PointJudgement onHorizontals(const std::vector<std::int32_t>& heights, std::vector<std::int32_t>& coordinates) {
