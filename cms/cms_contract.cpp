@@ -1,12 +1,11 @@
 #include "cms/cms_contract.h"
 
 #include "harness/bind_files.h"
-#include "verdict/result_codes.h"
 #include "verdict/bounded_text.h"
+#include "verdict/result_codes.h"
 #include "verdict/verdict.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 CmsContract cmsContract;
 

@@ -6,7 +6,6 @@
 #include "verdict/verdict.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 DmojContract dmojContract;
 

@@ -1,12 +1,10 @@
 #include "icpc/icpc_contract.h"
 
-#include "harness/globals.h"
 #include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_text.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 IcpcContract icpcContract;
 

@@ -6,7 +6,6 @@
 #include "verdict/verdict_text.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 PictureContract pictureContract;
 
