@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <string>
 
-std::int32_t m = 0;
-std::int32_t* a = nullptr;
-
 namespace {
+
+std::int32_t m = 0;       // segment count, as read from the answer file
+std::int32_t* a = nullptr;  // 4·m coordinates, x1 y1 x2 y2 for each segment in turn
 
 // Where the largest signed distance starts, as the task counts it.
 constexpr double distanceFloor = -1e9;
@@ -31,7 +31,8 @@ void readCoordinates() {
             std::size_t grown = capacity < 1024 ? 1024 : capacity * 2;
             if (grown > total) grown = total;
             void* storage = std::realloc(a, grown * sizeof(std::int32_t));
-            if (storage == nullptr) quit(resultFail, "Not enough memory for the answer's segments");
+            // A fault of the answer file like any other, named as they are.
+            if (storage == nullptr) ans.refuse("Not enough memory for the answer's segments");
             a = static_cast<std::int32_t*>(storage);
             capacity = grown;
         }
@@ -45,7 +46,7 @@ void checkAnswer() {
     const std::string expected = ans.readString();
     // An empty first line is judged like any other, but a file with no byte at
     // all is a jury's file gone wrong, not an answer.
-    if (expected.empty() && ans.metEndBeforeAnyByte()) ans.quit(resultPresentationError, "Answer file is empty");
+    if (expected.empty() && ans.metEndBeforeAnyByte()) ans.refuse("Answer file is empty");
     // Of the contestant's line only what the message can quote is kept: a line
     // of any length is compared as it is read.
     bool same = false;
@@ -58,8 +59,7 @@ void checkAnswer() {
 
     m = ans.readInteger();
     if (m < 0) {
-        ans.quit(resultPresentationError,
-                 ("Expected non-negative segment count, but \"" + std::to_string(m) + "\" found").c_str());
+        ans.refuse(("Expected non-negative segment count, but \"" + std::to_string(m) + "\" found").c_str());
     }
     readCoordinates();
 
@@ -79,7 +79,7 @@ void checkAnswer() {
     // asks for it pays for the call per segment.
     auto judgeEach = [&](auto&& observe) {
         for (std::int32_t i = 0; i < m; ++i) {
-            const std::int32_t* segment = a + 4 * static_cast<std::size_t>(i);
+            const std::int32_t* segment = judgement.segment(i);
             const double v = signedDistance(x, y, segment);
             if (v > judgement.farthest) {
                 judgement.farthest = v;

@@ -19,6 +19,8 @@ constexpr std::size_t padding = 32;
 
 void setStreamBlockSize(std::size_t bytes) { blockSizeForNewStreams = bytes == 0 ? defaultBlockSize : bytes; }
 
+std::size_t streamBlockSize() { return blockSizeForNewStreams; }
+
 bool InStream::refill() {
     if (exhausted || file == nullptr) return false;
     if (buffer == nullptr) {

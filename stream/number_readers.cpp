@@ -1,4 +1,3 @@
-#include "verdict/result_codes.h"
 #include "stream/in_stream.h"
 #include "stream/byte_classes.h"
 #include "stream/digit_run.h"
@@ -9,8 +8,7 @@
 namespace {
 
 [[noreturn]] void refuseToken(InStream& in, const char* expected, const char* text) {
-    in.quit(resultPresentationError,
-            (std::string("Expected ") + expected + ", but \"" + text + "\" found").c_str());
+    in.refuse((std::string("Expected ") + expected + ", but \"" + text + "\" found").c_str());
 }
 
 // The only text whose magnitude does not fit the positive range of 64 bits.
@@ -70,7 +68,7 @@ std::int32_t narrowToInt32(InStream& in, std::int64_t value, const char* text) {
 }  // namespace
 
 double InStream::readReal() {
-    if (seekEof()) quit(resultPresentationError, "Unexpected end of file - double expected");
+    if (seekEof()) refuse("Unexpected end of file - double expected");
     std::string token = readWord();
     double value = 0;
     if (std::sscanf(token.c_str(), "%lf", &value) != 1) refuseToken(*this, "double", token.c_str());
@@ -82,7 +80,7 @@ namespace {
 // Every token but the common one, as the reader is specified: the fast path
 // below meets this only at a block's end or for an odd token.
 std::int32_t readIntegerInFull(InStream& in) {
-    if (in.seekEof()) in.quit(resultPresentationError, "Unexpected end of file - int32 expected");
+    if (in.seekEof()) in.refuse("Unexpected end of file - int32 expected");
     const std::string token = in.readWord();
     const char* text = token.c_str();
     return narrowToInt32(in, stringToLongLong(in, text, token.size()), text);

@@ -32,7 +32,7 @@ inline Bytes tokenEndPortable(Bytes p, Bytes end) {
 }
 
 #if defined(__SSE2__)
-constexpr bool haveWideScans = true;
+inline constexpr bool haveWideScans = true;
 
 inline __m128i bytesEqual(__m128i block, char value) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(value)); }
 
@@ -88,7 +88,7 @@ inline Bytes nonBlank(Bytes p, Bytes end) { return nonBlankWide(p, end); }
 inline Bytes lineEnd(Bytes p, Bytes end) { return lineEndWide(p, end); }
 inline Bytes tokenEnd(Bytes p, Bytes end) { return tokenEndWide(p, end); }
 #else
-constexpr bool haveWideScans = false;
+inline constexpr bool haveWideScans = false;
 
 inline Bytes nonBlank(Bytes p, Bytes end) { return nonBlankPortable(p, end); }
 inline Bytes lineEnd(Bytes p, Bytes end) { return lineEndPortable(p, end); }

@@ -1,4 +1,3 @@
-#include "verdict/result_codes.h"
 #include "stream/byte_classes.h"
 #include "stream/in_stream.h"
 #include "stream/scan_kernels.h"
@@ -57,7 +56,7 @@ void makeRoomForLongLine(InStream& in, std::string& line) {
 }  // namespace
 
 std::string InStream::readString() {
-    if (file == nullptr) quit(resultPresentationError, "Expected line");
+    if (file == nullptr) refuse("Expected line");
     std::string line;
     bool roomMade = false;
     scanLine(*this, [&](const unsigned char* bytes, std::size_t count) {
@@ -71,7 +70,7 @@ std::string InStream::readString() {
 }
 
 std::string InStream::readStringAgainst(const std::string& expected, std::size_t keep, bool& matches) {
-    if (file == nullptr) quit(resultPresentationError, "Expected line");
+    if (file == nullptr) refuse("Expected line");
     std::string kept;
     std::size_t length = 0;
     matches = true;
@@ -86,10 +85,10 @@ std::string InStream::readStringAgainst(const std::string& expected, std::size_t
 }
 
 std::string InStream::readWord() {
-    if (file == nullptr) quit(resultPresentationError, "Unexpected end of file - token expected");
+    if (file == nullptr) refuse("Unexpected end of file - token expected");
     skipBlanks();
     const int first = readByte();
-    if (byte_classes::isEnd(first)) quit(resultPresentationError, "Unexpected end of file - token expected");
+    if (byte_classes::isEnd(first)) refuse("Unexpected end of file - token expected");
     std::string token(1, static_cast<char>(first));
     // The byte that ends the token stays unconsumed: blanks, 255 or the end.
     do {

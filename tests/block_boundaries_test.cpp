@@ -81,7 +81,7 @@ TEST_P(BlockBoundaries, ReadsMatchTheReferenceAtEveryBlockSize) {
     const StraddleRow& row = GetParam();
     for (std::size_t block : {1, 2, 3, 7, 64 * 1024}) {
         SCOPED_TRACE(testing::Message() << "block of " << block);
-        setStreamBlockSize(block);
+        ScopedBlockSize size(block);
         BytesStream fast(row.bytes);
         std::string copy = row.bytes;
         ReferenceStream reference(fmemopen(copy.data(), copy.size(), "rb"));
@@ -90,9 +90,11 @@ TEST_P(BlockBoundaries, ReadsMatchTheReferenceAtEveryBlockSize) {
             for (ReaderOp op : row.reads) ASSERT_EQ(applyOp(fast.in, op), applyOp(reference, op));
         }
         EXPECT_EQ(restOf(fast.in), reference.rest());
+        if (!row.bytes.empty()) {
+            EXPECT_EQ(fast.in.blockSize, block);
+        }
         std::fclose(reference.file);
     }
-    setStreamBlockSize(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BlockBoundaries, testing::ValuesIn(straddleRows), ROW_NAMES);
@@ -130,6 +132,8 @@ TEST_P(ReadStringAgainst, ComparesAndKeepsWhatTheMessageNeeds) {
     EXPECT_EQ(s.in.readStringAgainst(row.expected, row.keep, matches), row.kept);
     EXPECT_EQ(matches, row.matches);
     EXPECT_EQ(restOf(s.in), row.rest);
+    // The runs with small blocks must read in them, whatever ran before.
+    EXPECT_EQ(s.in.blockSize, blockSizeOfTheRun());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReadStringAgainst, testing::ValuesIn(againstRows), ROW_NAMES);

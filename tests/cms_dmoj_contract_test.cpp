@@ -49,7 +49,12 @@ const CheckerCase cases[] = {
         .withErr("FAIL Can not read the output file (out)\n"),
     judgedOn("checker-cms", "cms bad call", "", "", {"input.txt", "ans.txt"}, 1, "")
         .withErr("FAIL Usage: checker-cms input correct_output contestant_output\n"),
+    judgedOn("checker-cms", "cms never reads the input", pointInside, squareAnswer, {"/dev/zero", "ans.txt", "output.txt"},
+             0, "1.0\n")
+        .withErr("translate:success\nok \n"),
     dmoj("accepted", pointInside, squareAnswer, 0, ""),
+    judgedOn("checker-dmoj", "dmoj never reads the input", pointInside, squareAnswer,
+             {"/dev/zero", "output.txt", "ans.txt"}, 0, ""),
     dmoj("impossible both ways", "Impossible\n", "Impossible\n", 0, "Impossible\n"),
     dmoj("wrong answer", pointOutside, squareAnswer, 1, std::string(tooFarMessage) + "\n"),
     dmoj("presentation error", malformedPoint, squareAnswer, 2, "Expected double, but \"abc\" found\n"),

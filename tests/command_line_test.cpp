@@ -111,6 +111,8 @@ const CheckerCase cases[] = {
     run("output through a link to nothing is missing", {{"input.txt", ""}, {"ans.txt", "Impossible\n"}}, testFiles(), 4,
         "wrong output format File not found: \"output.txt\"\n")
         .withLink("output.txt", "nowhere.txt"),
+    // A read of it would never end.
+    run("input file is never read", impossible, {"/dev/zero", "output.txt", "ans.txt"}, 0, "ok Impossible\n"),
     run("missing input file is never missed", {{"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}},
         testFiles(), 0, "ok Impossible\n")
         .withOpens({{"ans.txt", 1}, {"output.txt", 1}}),
@@ -132,6 +134,14 @@ const CheckerCase cases[] = {
     run("report close fails after one attempt", mismatch, testFiles({"report.txt"}), 6, seeFile)
         .withFileSizeLimit(10)
         .withReport("report.txt", "expected a")
+        .withOpens({{"report.txt", 1}}),
+    // A message larger than the C stream's buffer is written at once: its failed
+    // write must end the run as a fail all the same.
+    run("report write fails under a file size limit",
+        {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n"}},
+        testFiles({"report.txt"}), 6, seeFile)
+        .withFileSizeLimit(1024)
+        .withReport("report.txt", ("expected a, found " + std::string(3 << 20, 'z')).substr(0, 1024))
         .withOpens({{"report.txt", 1}}),
     run("quitf cut at two mebibytes",
         {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n"}}, testFiles(), 5,

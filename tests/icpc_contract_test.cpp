@@ -1,7 +1,6 @@
 // checker-icpc end to end: the team's output on standard input, the exit
 // statuses 42 and 43, and every file of the folder after the run, so that
 // nothing appears outside the feedback folder.
-#include "icpc/icpc_contract.h"
 #include "tests/support/checker_case.h"
 #include "tests/support/task_fixtures.h"
 #include "tests/support/test_names.h"
@@ -39,7 +38,8 @@ CheckerCase validated(std::string what, std::string output, std::string answer, 
 const std::pair<const std::string, std::optional<std::string>> picture = {"fb/judgeimage.svg", std::nullopt};
 
 const std::string firstLine(3 << 20, 'x');
-const std::string cutMessage = ("wrong answer expected a, found " + firstLine).substr(0, feedbackFileLimit - 1) + "\n";
+// The README's bound: the file holds 64 KiB, its line feed included.
+const std::string cutMessage = ("wrong answer expected a, found " + firstLine).substr(0, 65535) + "\n";
 
 // A square 4e9 wide: every segment lies farther left of its centre than the
 // -1e9 that the task's own count starts from.
@@ -63,6 +63,8 @@ const CheckerCase cases[] = {
         .leaving({{"fb/judgemessage.txt", "ok Impossible\n"}}),
     validated("impossible where a point exists", "Impossible\n", squareAnswer, 43)
         .leaving({{"fb/judgemessage.txt", "wrong answer expected inside, found Impossible\n"}}),
+    validated("input file is never read", pointInside, squareAnswer, {"/dev/zero", "ans.txt", "fb"}, 42)
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("team output on a pipe", "", squareAnswer, 42)
         .withInput(Input::pipe, pointInside)
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),

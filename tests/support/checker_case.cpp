@@ -153,12 +153,15 @@ void expectCheckerCase(const CheckerCase& row) {
         ProcessOptions options;
         options.workDir = dir.path();
         options.fileSizeLimit = row.fileSizeLimit;
+        // Only a hang is a fault, such as a read of an endless input.
+        options.timeLimitMs = 300000;
         options.input = row.input;
         options.inputText = row.inputText;
         result = runProcess(argv, options);
         opened = watch.counts();
     }
 
+    ASSERT_FALSE(result.timedOut) << "did not end";
     ASSERT_TRUE(result.exited) << "ended by signal " << result.signal << "\n" << result.err;
     EXPECT_EQ(result.exitStatus, row.status);
     EXPECT_EQ(result.out, row.out);
