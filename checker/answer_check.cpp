@@ -11,11 +11,12 @@
 #include <cstdlib>
 #include <string>
 
-std::int32_t m = 0;
-std::int32_t* a = nullptr;
-
 namespace {
 
+std::int32_t m = 0;       // segment count, as read from the answer file
+std::int32_t* a = nullptr;  // 4·m coordinates, x1 y1 x2 y2 for each segment in turn
+
+// Where the largest signed distance starts, as the task counts it.
 constexpr double distanceFloor = -1e9;
 
 // The count comes from the jury but is not trusted for a size: the storage grows
@@ -31,7 +32,8 @@ void readCoordinates() {
             std::size_t grown = capacity < 1024 ? 1024 : capacity * 2;
             if (grown > total) grown = total;
             void* storage = std::realloc(a, grown * sizeof(std::int32_t));
-            if (storage == nullptr) quit(resultFail, "Not enough memory for the answer's segments");
+            // A fault of the answer file like any other, named as they are.
+            if (storage == nullptr) ans.refuse("Not enough memory for the answer's segments");
             a = static_cast<std::int32_t*>(storage);
             capacity = grown;
         }
@@ -43,8 +45,12 @@ void readCoordinates() {
 
 void checkAnswer() {
     // Of either line only what the message can quote is kept, so a line of
-    // any length costs the judge no memory.
-    const FirstLines lines = readFirstLines(ans, ouf, quitfMessageLimit);
+    // any length costs the judge no memory. An empty first line is judged like
+    // any other, but a file with no byte at all is a jury's file gone wrong,
+    // not an answer: that is known before the output is read.
+    const FirstLines lines = readFirstLines(ans, ouf, quitfMessageLimit, [] {
+        if (ans.metEndBeforeAnyByte()) ans.refuse("Answer file is empty");
+    });
     if (!lines.same) quitf(resultWrongAnswer, "expected %s, found %s", lines.expected.c_str(), lines.found.c_str());
     if (lines.expectedIs("Impossible")) quitf(resultOk, "%s", lines.expected.c_str());
 
@@ -53,8 +59,7 @@ void checkAnswer() {
 
     m = ans.readInteger();
     if (m < 0) {
-        ans.quit(resultPresentationError,
-                 ("Expected non-negative segment count, but \"" + std::to_string(m) + "\" found").c_str());
+        ans.refuse(("Expected non-negative segment count, but \"" + std::to_string(m) + "\" found").c_str());
     }
     readCoordinates();
 
@@ -65,14 +70,16 @@ void checkAnswer() {
     PointJudgement judgement;
     judgement.x = x;
     judgement.y = y;
-    judgement.farthest = distanceFloor;
+    // The jury's figures name the true largest distance; only the task's own
+    // count starts at the floor.
+    judgement.farthest = -HUGE_VAL;
     judgement.segmentCount = m;
     judgement.segments = a;
     // The loop is the same with and without an observer; only the one that
     // asks for it pays for the call per segment.
     auto judgeEach = [&](auto&& observe) {
         for (std::int32_t i = 0; i < m; ++i) {
-            const std::int32_t* segment = a + 4 * static_cast<std::size_t>(i);
+            const std::int32_t* segment = judgement.segment(i);
             const double v = signedDistance(x, y, segment);
             if (v > judgement.farthest) {
                 judgement.farthest = v;
@@ -87,7 +94,9 @@ void checkAnswer() {
     } else {
         judgeEach([](std::int32_t, const std::int32_t*, double) {});
     }
-    judgement.accepted = judgement.farthest < tolerance;
+    if (judgement.farthestSegment < 0) judgement.farthest = distanceFloor;
+    judgement.counted = judgement.farthest < distanceFloor ? distanceFloor : judgement.farthest;
+    judgement.accepted = judgement.counted < tolerance;
     verdictContract->notePoint(judgement);
 
     if (judgement.accepted) quit(resultOk, "");

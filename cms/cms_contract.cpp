@@ -1,39 +1,25 @@
 #include "cms/cms_contract.h"
 
-#include "harness/globals.h"
+#include "harness/bind_files.h"
+#include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
-#include "verdict/verdict_text.h"
 
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// CMS stores what a comparator writes; the message can quote 2 MiB of a
-// contestant's line, which no one reads.
-constexpr std::size_t messageLimit = 64 * 1024;
-
-}  // namespace
 
 CmsContract cmsContract;
 
 void CmsContract::tell(int result, const std::string& message) {
-    const std::string line = boundedVerdictLine(result, message, messageLimit);
-    closeStreams();
-    if (result == resultFail) {
-        std::fputs(line.c_str(), stderr);
-        std::exit(cmsEvaluationFailed);
+    const std::string line = boundedVerdictLine(result, message);
+    if (result != resultFail) {
+        std::fputs(result == resultOk ? "1.0\n" : "0.0\n", stdout);
+        std::fputs(result == resultOk ? "translate:success\n" : "translate:wrong\n", stderr);
     }
-    std::fputs(result == resultOk ? "1.0\n" : "0.0\n", stdout);
-    std::fputs(result == resultOk ? "translate:success\n" : "translate:wrong\n", stderr);
     std::fputs(line.c_str(), stderr);
-    std::exit(0);
+    endRun(resultRow(result).cmsStatus);
 }
 
 void registerCmsCmd(int argc, char* argv[]) {
     if (argc != 4) quit(resultFail, "Usage: checker-cms input correct_output contestant_output");
-    inf.init(argv[1], modeInput);
-    ouf.init(argv[3], modeOutput);
-    ans.init(argv[2], modeAnswer);
+    bindFiles(argv[1], argv[3], argv[2]);
 }

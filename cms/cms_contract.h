@@ -7,8 +7,6 @@
 
 #include "verdict/verdict_contract.h"
 
-constexpr int cmsEvaluationFailed = 1;
-
 class CmsContract : public VerdictContract {
 public:
     void notePoint(const PointJudgement&) override {}

@@ -1,36 +1,21 @@
 #include "dmoj/dmoj_contract.h"
 
-#include "harness/globals.h"
+#include "harness/bind_files.h"
+#include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
 
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Indexed by the final code, 0 to 3.
-constexpr int dmojExitStatus[] = {0, 1, 2, 3};
-
-// The feedback is shown on a results page; a message that quotes 2 MiB of a
-// contestant's line would only clutter it.
-constexpr std::size_t feedbackLimit = 64 * 1024;
-
-}  // namespace
 
 DmojContract dmojContract;
 
 void DmojContract::tell(int result, const std::string& message) {
-    if (result == resultExtraOutput) result = resultPresentationError;
-    std::string feedback = message.substr(0, feedbackLimit - 1);
-    if (!feedback.empty()) std::printf("%s\n", feedback.c_str());
-    closeStreams();
-    std::exit(dmojExitStatus[result]);
+    // The feedback is shown on a results page.
+    if (!message.empty()) std::fputs(boundedLine(message).c_str(), stdout);
+    endRun(resultRow(result).dmojStatus);
 }
 
 void registerDmojCmd(int argc, char* argv[]) {
     if (argc != 4) quit(resultFail, "Usage: checker-dmoj input output answer");
-    inf.init(argv[1], modeInput);
-    ouf.init(argv[2], modeOutput);
-    ans.init(argv[3], modeAnswer);
+    bindFiles(argv[1], argv[2], argv[3]);
 }

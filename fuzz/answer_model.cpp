@@ -1,7 +1,6 @@
 #include "fuzz/answer_model.h"
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -33,24 +32,23 @@ public:
         std::size_t start = pos_++;
         while (pos_ < bytes_.size() && !isBlank(at(pos_)) && at(pos_) != 255) ++pos_;
         std::string token = bytes_.substr(start, pos_ - start);
-        return canonical(token.c_str());  // the text ends at a zero byte
+        return canonical(token);  // a zero byte in it is no digit
     }
 
 private:
     static bool endsLine(unsigned char c) { return c == 10 || c == 13 || c == 26 || c == 255; }
     unsigned char at(std::size_t i) const { return static_cast<unsigned char>(bytes_[i]); }
 
-    static std::optional<std::int64_t> canonical(const char* text) {
-        if (*text == '\0') return 0;
+    static std::optional<std::int64_t> canonical(const std::string& text) {
         bool negative = text[0] == '-';
-        const char* digits = negative ? text + 1 : text;
-        std::size_t length = std::strlen(digits);
+        const std::string digits = text.substr(negative ? 1 : 0);
+        std::size_t length = digits.size();
         if (length == 0 || length > 10) return std::nullopt;
         if (digits[0] == '0' && (length > 1 || negative)) return std::nullopt;
         std::int64_t value = 0;
-        for (const char* p = digits; *p; ++p) {
-            if (*p < '0' || *p > '9') return std::nullopt;
-            value = value * 10 + (*p - '0');
+        for (char c : digits) {
+            if (c < '0' || c > '9') return std::nullopt;
+            value = value * 10 + (c - '0');
         }
         if (negative) value = -value;
         if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;

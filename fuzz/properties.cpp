@@ -134,6 +134,10 @@ std::vector<std::string> brokenProperties(const FuzzCase& fuzzCase, const RunRec
         checks.expect(status == 6 && message == "Expected line (ans.txt)", "missing answer not reported as a fail");
         return checks.broken;
     }
+    if (fuzzCase.answer.empty()) {
+        checks.expect(status == 6 && message == "Answer file is empty (ans.txt)", "empty answer file not reported as a fail");
+        return checks.broken;
+    }
     const AnswerModel answer = modelAnswer(fuzzCase.answer);
     if (answer.shape == AnswerModel::malformed) {
         // The region is never judged against a broken answer: the run ends at the

@@ -1,5 +1,6 @@
 #include "harness/command_line.h"
 
+#include "harness/bind_files.h"
 #include "harness/globals.h"
 #include "harness/help_text.h"
 #include "verdict/verdict.h"
@@ -34,7 +35,5 @@ void registerKorvaneCmd(int argc, char* argv[]) {
         appesMode = true;
     }
 
-    inf.init(argv[1], modeInput);
-    ouf.init(argv[2], modeOutput);
-    ans.init(argv[3], modeAnswer);
+    bindFiles(argv[1], argv[2], argv[3]);
 }

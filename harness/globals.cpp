@@ -1,6 +1,5 @@
 #include "harness/globals.h"
 
-const std::string outcomes[4] = {"accepted", "wrong-answer", "presentation-error", "fail"};
 InStream inf;
 InStream ouf;
 InStream ans;

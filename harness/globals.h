@@ -1,12 +1,12 @@
-// The program's global objects. They are all defined in one file, so that they
-// are constructed in a fixed order before main and destroyed by the exit itself.
+// The run's shared state: the three streams and the report settings, defined
+// in one file so that they are constructed in a fixed order before main. No
+// run returns from main; the exit destroys them, which only frees memory.
 #pragma once
 
 #include "stream/in_stream.h"
 
 #include <string>
 
-extern const std::string outcomes[4];  // report words by final result code
 extern InStream inf;                   // the test's input file: bound, never read
 extern InStream ouf;                   // the contestant's output file
 extern InStream ans;                   // the jury's answer file

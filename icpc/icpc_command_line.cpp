@@ -1,6 +1,6 @@
 #include "icpc/icpc_contract.h"
 
-#include "harness/globals.h"
+#include "harness/bind_files.h"
 #include "verdict/verdict.h"
 
 #include <cstring>
@@ -35,7 +35,5 @@ void registerIcpcCmd(int argc, char* argv[]) {
     // be judged as the team's output.
     if (fcntl(0, F_GETFD) == -1) quit(resultFail, "Standard input, the team's output, is closed");
 
-    inf.init(argv[1], modeInput);
-    ouf.attach(stdin, "standard input", modeOutput);
-    ans.init(argv[2], modeAnswer);
+    bindFiles(argv[1], nullptr, argv[2]);
 }

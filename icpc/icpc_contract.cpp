@@ -1,11 +1,10 @@
 #include "icpc/icpc_contract.h"
 
-#include "harness/globals.h"
+#include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_text.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 IcpcContract icpcContract;
 
@@ -16,26 +15,21 @@ std::string IcpcContract::feedbackPath(const std::string& name) const {
     return folder_ + (endsWithSlash ? "" : "/") + name;
 }
 
-void IcpcContract::notePoint(const PointJudgement& judgement) { judgement_ = judgement; }
-
 void IcpcContract::tell(int result, const std::string& message) {
     if (result == resultFail) judgeError(message);
-    const std::string figures = judgement_ ? pointFigures(*judgement_) : "";
-    const std::string line = boundedVerdictLine(result, message, feedbackFileLimit - figures.size());
+    const std::string figures = judgement() != nullptr ? pointFigures(*judgement()) : "";
+    const std::string line = boundedVerdictLine(result, message, contractTextLimit - figures.size());
     if (!writeWholeFile(feedbackPath("judgemessage.txt"), line + figures)) {
         judgeError("Can not write to " + feedbackPath("judgemessage.txt"));
     }
-    const int finalResult = result == resultExtraOutput ? resultPresentationError : result;
-    if (judgement_ && !writeWholeFile(feedbackPath("judgeimage.svg"), picture_.draw(finalResult, &*judgement_))) {
+    if (judgement() != nullptr && !writeWholeFile(feedbackPath("judgeimage.svg"), picture(result))) {
         judgeError("Can not write to " + feedbackPath("judgeimage.svg"));
     }
-    closeStreams();
-    std::exit(result == resultOk ? icpcAccepted : icpcWrongAnswer);
+    endRun(resultRow(result).icpcStatus);
 }
 
 void IcpcContract::judgeError(const std::string& reason) {
-    const std::string text = boundedVerdictLine(resultFail, reason, feedbackFileLimit);
+    const std::string text = boundedVerdictLine(resultFail, reason);
     if (folder_.empty() || !writeWholeFile(feedbackPath("judgeerror.txt"), text)) std::fputs(text.c_str(), stderr);
-    closeStreams();
-    std::exit(icpcJudgeError);
+    endRun(resultRow(resultFail).icpcStatus);
 }

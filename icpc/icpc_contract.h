@@ -8,37 +8,23 @@
 // Nothing else is written, on the console or outside the feedback folder.
 #pragma once
 
-#include "picture/verdict_picture.h"
-#include "verdict/verdict_contract.h"
+#include "picture/drawing_contract.h"
 
-#include <optional>
 #include <string>
 
-constexpr int icpcAccepted = 42;
-constexpr int icpcWrongAnswer = 43;
-constexpr int icpcJudgeError = 1;
-
-// The judging system shows these files to its judges; a contestant who wrote a
-// first line of hundreds of MB must not make them that big.
-constexpr std::size_t feedbackFileLimit = 64 * 1024;
-
-class IcpcContract : public VerdictContract {
+class IcpcContract : public DrawingContract {
 public:
     /// From now on the verdict goes into this folder, which exists.
     void useFeedbackFolder(const std::string& folder);
     /// The path of a file in the feedback folder.
     std::string feedbackPath(const std::string& name) const;
 
-    SegmentObserver* segmentObserver(double x, double y) override { return picture_.observerFor(x, y); }
-    void notePoint(const PointJudgement& judgement) override;
     [[noreturn]] void tell(int result, const std::string& message) override;
 
 private:
     [[noreturn]] void judgeError(const std::string& reason);
 
     std::string folder_;
-    std::optional<PointJudgement> judgement_;  // once the point was judged
-    PictureOfJudging picture_;
 };
 
 extern IcpcContract icpcContract;

@@ -4,25 +4,19 @@
 // standard error when the call was bad or the picture could not be written.
 #pragma once
 
-#include "picture/verdict_picture.h"
-#include "verdict/verdict_contract.h"
+#include "picture/drawing_contract.h"
 
-#include <optional>
 #include <string>
 
 constexpr int pictureNotWritten = 2;
 
-class PictureContract : public VerdictContract {
+class PictureContract : public DrawingContract {
 public:
     void usePicturePath(const std::string& path) { path_ = path; }
-    SegmentObserver* segmentObserver(double x, double y) override { return picture_.observerFor(x, y); }
-    void notePoint(const PointJudgement& judgement) override { judgement_ = judgement; }
     [[noreturn]] void tell(int result, const std::string& message) override;
 
 private:
     std::string path_;
-    std::optional<PointJudgement> judgement_;
-    PictureOfJudging picture_;
 };
 
 extern PictureContract pictureContract;

@@ -64,7 +64,7 @@ std::vector<ChosenSegment> SegmentChooser::finish(const PointJudgement& judgemen
     if (chosen.size() > limit_) chosen.resize(limit_);
     const std::int32_t farthest = judgement.farthestSegment;
     const auto distanceOf = [&](std::int32_t i) {
-        return signedDistance(judgement.x, judgement.y, judgement.segments + 4 * static_cast<std::size_t>(i));
+        return signedDistance(judgement.x, judgement.y, judgement.segment(i));
     };
     const bool farthestChosen =
         std::any_of(chosen.begin(), chosen.end(), [&](const ChosenSegment& c) { return c.index == farthest; });
@@ -89,7 +89,7 @@ std::vector<ChosenSegment> chooseSegments(const PointJudgement& judgement, std::
     SegmentChooser chooser;
     chooser.begin(judgement.x, judgement.y, limit);
     for (std::int32_t i = 0; i < judgement.segmentCount; ++i) {
-        const std::int32_t* s = judgement.segments + 4 * static_cast<std::size_t>(i);
+        const std::int32_t* s = judgement.segment(i);
         chooser.observe(i, s, signedDistance(judgement.x, judgement.y, s));
     }
     return chooser.finish(judgement);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* verdictWords[] = {"accepted", "wrong answer", "presentation error", "fail"};
 constexpr double stripWidth = 7;  // the shaded inner side, in canvas units
 
 void append(std::string& svg, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -152,7 +151,7 @@ std::string PictureOfJudging::draw(int result, const PointJudgement* judgement) 
 std::string drawVerdictPicture(int result, const PointJudgement* judgement, const std::vector<ChosenSegment>* given) {
     std::string svg;
     openPicture(svg);
-    caption(svg, 0, verdictWords[result], true);
+    caption(svg, 0, resultRow(result).pictureWord, true);
     if (judgement == nullptr || !std::isfinite(judgement->x) || !std::isfinite(judgement->y)) {
         caption(svg, 1, "no point was judged against the segments");
         svg += "</svg>\n";
@@ -173,12 +172,12 @@ std::string drawVerdictPicture(int result, const PointJudgement* judgement, cons
     for (bool failing : {false, true}) {
         for (const ChosenSegment& c : chosen) {
             if (c.fails != failing) continue;
-            drawSegment(svg, frame, j.segments + 4 * static_cast<std::size_t>(c.index), c.fails,
+            drawSegment(svg, frame, j.segment(c.index), c.fails,
                         c.index == j.farthestSegment);
         }
     }
     if (j.farthestSegment >= 0) {
-        const std::int32_t* s = j.segments + 4 * static_cast<std::size_t>(j.farthestSegment);
+        const std::int32_t* s = j.segment(j.farthestSegment);
         const double mx = onCanvas(frame.toCanvasX(s[0] / 2.0 + s[2] / 2.0));
         const double my = onCanvas(frame.toCanvasY(s[1] / 2.0 + s[3] / 2.0));
         append(svg, "<text x=\"%.2f\" y=\"%.2f\">#%d: %s</text>\n", mx + 8, my - 8, j.farthestSegment + 1,

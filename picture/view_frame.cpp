@@ -21,7 +21,7 @@ struct Box {
 ViewFrame frameFor(const PointJudgement& judgement, const std::vector<ChosenSegment>& segments) {
     Box box;
     for (const ChosenSegment& chosen : segments) {
-        const std::int32_t* s = judgement.segments + 4 * static_cast<std::size_t>(chosen.index);
+        const std::int32_t* s = judgement.segment(chosen.index);
         box.add(s[0], s[1]);
         box.add(s[2], s[3]);
     }

@@ -1,45 +1,46 @@
-#include "verdict/result_codes.h"
 #include "stream/in_stream.h"
 
+#include <cerrno>
 #include <utility>
 
 InStream::InStream()
-    : file(nullptr), fileName(), mode(modeInput), isOpen(false), buffer(nullptr), next(nullptr), end(nullptr),
-      blockSize(0), exhausted(false), bytesRead(0) {}
+    : file(nullptr), fileName(), mode(modeInput), buffer(nullptr), next(nullptr), end(nullptr), blockSize(0),
+      exhausted(false), anyByteRead(false) {}
 
 // The verdict routine closes the file just before exit; a destructor that closed
 // it too would act on a handle that is already gone.
 InStream::~InStream() { delete[] buffer; }
 
 void InStream::init(std::string path, TMode role) {
-    isOpen = false;
     fileName = std::move(path);
     mode = role;
-    reset();
+    open();
 }
 
-void InStream::reset() {
-    if (isOpen) close();
+void InStream::open() {
+    close();
     file = std::fopen(fileName.c_str(), "rb");
+    const int openError = errno;
     startReading();
     if (file == nullptr && mode == modeOutput) {
-        quit(resultPresentationError, ("File not found: \"" + fileName + "\"").c_str());
+        // Only an output that is not there is the contestant's; one that is
+        // there but cannot be opened is a fault of the system that judges it.
+        if (openError != ENOENT) fail(("Can not open the output file (" + fileName + ")").c_str());
+        refuse(("File not found: \"" + fileName + "\"").c_str());
     }
-    isOpen = true;
 }
 
 void InStream::attach(std::FILE* handle, std::string name, TMode role) {
+    close();
     fileName = std::move(name);
     mode = role;
     file = handle;
     startReading();
-    isOpen = true;
 }
 
 void InStream::close() {
-    if (isOpen && file != nullptr) {
+    if (file != nullptr) {
         std::fclose(file);
         file = nullptr;
     }
-    isOpen = false;
 }

@@ -17,16 +17,14 @@ constexpr std::size_t padding = 32;
 
 }  // namespace
 
-std::size_t setStreamBlockSize(std::size_t bytes) {
-    const std::size_t replaced = blockSizeForNewStreams;
-    blockSizeForNewStreams = bytes == 0 ? defaultBlockSize : bytes;
-    return replaced;
-}
+void setStreamBlockSize(std::size_t bytes) { blockSizeForNewStreams = bytes == 0 ? defaultBlockSize : bytes; }
+
+std::size_t streamBlockSize() { return blockSizeForNewStreams; }
 
 void InStream::startReading() {
     next = end = buffer;
     exhausted = false;
-    bytesRead = 0;
+    anyByteRead = false;
     if (blockSize != blockSizeForNewStreams) {
         // A buffer of an earlier binding is of the wrong size for this one.
         delete[] buffer;
@@ -51,11 +49,11 @@ bool InStream::refill() {
     const std::size_t got = std::fread(buffer + keptBytes, 1, blockSize, file);
     next = buffer + keptBytes;
     end = next + got;
-    bytesRead += got;
     std::memset(buffer + keptBytes + got, 0, padding);
     // A short block is the end of the file or a read error; either way no
     // later read is tried, as a byte reader would meet the end from then on.
     if (got < blockSize) exhausted = true;
+    if (got != 0) anyByteRead = true;
     return got != 0;
 }
 

@@ -34,7 +34,7 @@ inline unsigned lengthWide(const unsigned char* p) {
 #endif
 
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-constexpr bool haveEightAtOnce = true;
+inline constexpr bool haveEightAtOnce = true;
 
 // Eight digit values, the first one in the lowest byte, as one number.
 inline std::uint64_t eightDigitValues(std::uint64_t v) {
@@ -58,7 +58,7 @@ inline std::uint64_t valueEightAtOnce(const unsigned char* p, unsigned n) {
     return head * 100000000u + eightDigitValues(digitBytes(p + n - 8));
 }
 #else
-constexpr bool haveEightAtOnce = false;
+inline constexpr bool haveEightAtOnce = false;
 #endif
 
 /// How many bytes from `p` are decimal digits, at most 16.

@@ -1,6 +1,5 @@
 #include "stream/first_lines.h"
 
-#include "verdict/result_codes.h"
 #include "stream/line_scan.h"
 #include "stream/scan_kernels.h"
 
@@ -68,8 +67,8 @@ std::uint64_t readCommonStart(InStream& answer, InStream& output, Kept& expected
 
 }  // namespace
 
-FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keep) {
-    if (answer.file == nullptr) answer.quit(resultPresentationError, "Expected line");
+FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keep, AnswerLineRead answerLineRead) {
+    if (answer.file == nullptr) answer.refuse("Expected line");
     FirstLines lines;
     Kept expected(lines.expected, keep);
     Kept found(lines.found, keep);
@@ -78,7 +77,8 @@ FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keep) 
     // From here on at least one of the lines has ended or they differ; each is
     // read on to its own end, the answer's first, as readString would.
     const std::uint64_t answerRest = finishLine(answer, expected);
-    if (output.file == nullptr) output.quit(resultPresentationError, "Expected line");
+    if (answerLineRead != nullptr) answerLineRead();
+    if (output.file == nullptr) output.refuse("Expected line");
     const std::uint64_t outputRest = finishLine(output, found);
     lines.expectedLength = common + answerRest;
     lines.foundLength = common + outputRest;

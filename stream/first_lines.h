@@ -27,8 +27,14 @@ struct FirstLines {
     bool expectedIs(const std::string& text) const { return expectedLength == text.size() && expected == text; }
 };
 
+/// Called once the answer's line has been read whole, before the output is
+/// read any further; it may end the run.
+using AnswerLineRead = void (*)();
+
 /// Reads the first line of `answer` and of `output` as two readString calls
 /// would, in that order, and compares them byte for byte. Refuses with
 /// "Expected line" on `answer` when it has no file, before `output` is read; on
-/// `output` when it has none, once the answer's line has been read.
-FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keep);
+/// `output` when it has none, once the answer's line has been read. An answer
+/// with no byte at all ends before the output is read at all.
+FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keep,
+                          AnswerLineRead answerLineRead = nullptr);

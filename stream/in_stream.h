@@ -3,8 +3,8 @@
 // forward, in large blocks into a buffer of its own, and the readers scan that
 // buffer in place; what they consume and put back is exactly what a byte-by-
 // byte reader would, and a read error is met as the end of the file. No
-// operation returns an error: a reader either returns a value or ends the
-// whole run through quit() on its own stream.
+// operation returns an error: a reader either returns a value or refuses on
+// its own stream, which ends the whole run.
 #pragma once
 
 #include <cstddef>
@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <string>
 
-/// The size of the blocks that streams bound from now on read (0: the
-/// default); returns the size it replaces. For the tests, which shrink it to a
-/// few bytes to meet every straddle of a block's end.
-std::size_t setStreamBlockSize(std::size_t bytes);
+/// The size of the blocks that streams bound from now on read; 0 gives the
+/// default. For the tests, which shrink it to a few bytes to meet every
+/// straddle of a block's end.
+void setStreamBlockSize(std::size_t bytes);
+/// The size the streams bound from now on read in.
+std::size_t streamBlockSize();
 
 // The role of a stream decides how a refusal on it is judged: only on the
 // contestant's output does a refusal keep its own code.
@@ -32,10 +34,9 @@ public:
     InStream(const InStream&) = delete;
     InStream& operator=(const InStream&) = delete;
 
-    std::FILE* file;
-    std::string fileName;
+    std::FILE* file;       // none before binding, and after binding to a file that could not be opened
+    std::string fileName;  // the path bound, as given; empty before binding
     TMode mode;
-    bool isOpen;
 
     // The byte layer. The bytes of [next, end) are read but not yet consumed;
     // the two bytes before next are always kept, so that up to two bytes can
@@ -46,9 +47,7 @@ public:
     const unsigned char* end;
     std::size_t blockSize;  // taken at binding
     bool exhausted;  // the file's end (or a read error) has been met
-    // Every byte taken from the file so far: 0 once a read has met the end
-    // means a file that holds nothing (or could not be read at all).
-    std::uint64_t bytesRead;
+    bool anyByteRead;  // a block has brought at least one byte
 
     /// The next byte, 0 to 255, or EOF at the end; consumed.
     int readByte() { return next != end ? *next++ : readByteAfterRefill(); }
@@ -60,15 +59,22 @@ public:
     /// the size set for new streams.
     void startReading();
     int readByteAfterRefill();
+    /// True once the end has been met with no byte before it: the file holds none.
+    bool metEndBeforeAnyByte() const { return exhausted && !anyByteRead; }
 
-    /// Binds the stream to `path` in `role` and opens it. A missing file ends the
-    /// run at once for the output; for the other roles the stream is left without
-    /// a file and its first reader refuses.
+    /// Binds the stream to `path` in `role` and opens it, closing any file it
+    /// held. For the output, a file that does not exist ends the run at once as
+    /// the contestant's presentation error, and one that exists but cannot be
+    /// opened as a fail; for the other
+    /// roles the stream is left without a file and its first reader refuses.
     void init(std::string path, TMode role);
-    void reset();
+    /// Opens the bound path from its start, as init does.
+    void open();
+    /// Closes the stream's file, when it has one.
     void close();
     /// Binds the stream to a handle that is already open, such as standard input,
-    /// under `name`, as init would after opening it.
+    /// under `name`, as init would after opening it, closing any file it held.
+    /// A null handle binds it without a file, as a missing input or answer is.
     void attach(std::FILE* handle, std::string name, TMode role);
 
     /// True at the end of the stream, or at byte 26 or 255, which is consumed.
@@ -97,10 +103,10 @@ public:
     /// The next token in canonical decimal form within 32 bits; refuses anything else.
     std::int32_t readInteger();
 
-    /// Ends the run with `result` and `msg` as judged for this stream's role.
-    [[noreturn]] void quit(int result, const char* msg);
-    /// Writes `text` to standard output, only when no report file is named.
-    static void quitscr(const char* text);
-    /// Writes `text` into `out` so that it can stand inside an XML element.
-    static void xmlSafeWrite(std::FILE* out, const char* text);
+    /// A reader's refusal: ends the run with a presentation error on this
+    /// stream, which the verdict routine (verdict/verdict_routine.h) judges by
+    /// the stream's role. With fail, the streams' only calls into the layers above.
+    [[noreturn]] void refuse(const char* message);
+    /// Ends the run as a fail: the file is there but the system cannot hand it over.
+    [[noreturn]] void fail(const char* message);
 };

@@ -1,4 +1,3 @@
-#include "verdict/result_codes.h"
 #include "stream/in_stream.h"
 #include "stream/byte_classes.h"
 #include "stream/digit_run.h"
@@ -9,8 +8,7 @@
 namespace {
 
 [[noreturn]] void refuseToken(InStream& in, const char* expected, const char* text) {
-    in.quit(resultPresentationError,
-            (std::string("Expected ") + expected + ", but \"" + text + "\" found").c_str());
+    in.refuse((std::string("Expected ") + expected + ", but \"" + text + "\" found").c_str());
 }
 
 // The only text whose magnitude does not fit the positive range of 64 bits.
@@ -18,8 +16,9 @@ constexpr char minInt64Text[] = "-9223372036854775808";
 
 // Accepts exactly the canonical decimal forms of 64-bit integers (and the empty
 // text, as 0); no library parser, so that nothing locale- or platform-dependent
-// widens what is accepted. `length` is the text's, up to its terminating zero
-// byte, which the caller knows already.
+// widens what is accepted. `length` is the whole token's: a zero byte inside it
+// is a byte like any other that is not a digit, though a message shows the
+// text only up to it.
 std::int64_t stringToLongLong(InStream& in, const char* text, std::size_t length) {
     // Only a text of its length can be the special one, so most never compare.
     if (length == sizeof minInt64Text - 1 && std::memcmp(text, minInt64Text, length) == 0) {
@@ -33,7 +32,7 @@ std::int64_t stringToLongLong(InStream& in, const char* text, std::size_t length
     // A byte that is not a digit, a magnitude with its top bit set and a leading
     // zero all get the same message, so one test each is enough.
     std::uint64_t magnitude = 0;
-    for (const char* p = digits; *p != '\0'; ++p) {
+    for (const char* p = digits; p != text + length; ++p) {
         const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
         if (digit > 9) refuseToken(in, "integer", text);
         // Wraps modulo 2^64 on purpose: the wrapped value picks the message below.
@@ -69,7 +68,7 @@ std::int32_t narrowToInt32(InStream& in, std::int64_t value, const char* text) {
 }  // namespace
 
 double InStream::readReal() {
-    if (seekEof()) quit(resultPresentationError, "Unexpected end of file - double expected");
+    if (seekEof()) refuse("Unexpected end of file - double expected");
     std::string token = readWord();
     double value = 0;
     if (std::sscanf(token.c_str(), "%lf", &value) != 1) refuseToken(*this, "double", token.c_str());
@@ -81,10 +80,10 @@ namespace {
 // Every token but the common one, as the reader is specified: the fast path
 // below meets this only at a block's end or for an odd token.
 std::int32_t readIntegerInFull(InStream& in) {
-    if (in.seekEof()) in.quit(resultPresentationError, "Unexpected end of file - int32 expected");
+    if (in.seekEof()) in.refuse("Unexpected end of file - int32 expected");
     const std::string token = in.readWord();
     const char* text = token.c_str();
-    return narrowToInt32(in, stringToLongLong(in, text, std::strlen(text)), text);
+    return narrowToInt32(in, stringToLongLong(in, text, token.size()), text);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ inline std::size_t equalLineRunPortable(Bytes a, Bytes b, std::size_t n) {
 }
 
 #if defined(__SSE2__)
-constexpr bool haveWideScans = true;
+inline constexpr bool haveWideScans = true;
 
 inline __m128i bytesEqual(__m128i block, char value) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(value)); }
 
@@ -132,7 +132,7 @@ inline Bytes lineEnd(Bytes p, Bytes end) { return lineEndWide(p, end); }
 inline Bytes tokenEnd(Bytes p, Bytes end) { return tokenEndWide(p, end); }
 inline std::size_t equalLineRun(Bytes a, Bytes b, std::size_t n) { return equalLineRunWide(a, b, n); }
 #else
-constexpr bool haveWideScans = false;
+inline constexpr bool haveWideScans = false;
 
 inline Bytes nonBlank(Bytes p, Bytes end) { return nonBlankPortable(p, end); }
 inline Bytes lineEnd(Bytes p, Bytes end) { return lineEndPortable(p, end); }

@@ -1,11 +1,10 @@
-#include "verdict/result_codes.h"
 #include "stream/byte_classes.h"
 #include "stream/in_stream.h"
 #include "stream/line_scan.h"
 #include "stream/scan_kernels.h"
 
 std::string InStream::readString() {
-    if (file == nullptr) quit(resultPresentationError, "Expected line");
+    if (file == nullptr) refuse("Expected line");
     std::string line;
     line_scan::scanLine(*this, [&](const unsigned char* bytes, std::size_t count) {
         line.append(reinterpret_cast<const char*>(bytes), count);
@@ -14,10 +13,10 @@ std::string InStream::readString() {
 }
 
 std::string InStream::readWord() {
-    if (file == nullptr) quit(resultPresentationError, "Unexpected end of file - token expected");
+    if (file == nullptr) refuse("Unexpected end of file - token expected");
     skipBlanks();
     const int first = readByte();
-    if (byte_classes::isEnd(first)) quit(resultPresentationError, "Unexpected end of file - token expected");
+    if (byte_classes::isEnd(first)) refuse("Unexpected end of file - token expected");
     std::string token(1, static_cast<char>(first));
     // The byte that ends the token stays unconsumed: blanks, 255 or the end.
     do {

@@ -94,7 +94,7 @@ TEST_P(BlockBoundaries, ReadsMatchTheReferenceAtEveryBlockSize) {
     const StraddleRow& row = GetParam();
     for (std::size_t block : {1, 2, 3, 7, 64 * 1024}) {
         SCOPED_TRACE(testing::Message() << "block of " << block);
-        setStreamBlockSize(block);
+        ScopedBlockSize size(block);
         BytesStream fast(row.bytes);
         std::string copy = row.bytes;
         ReferenceStream reference(fmemopen(copy.data(), copy.size(), "rb"));
@@ -103,9 +103,11 @@ TEST_P(BlockBoundaries, ReadsMatchTheReferenceAtEveryBlockSize) {
             for (ReaderOp op : row.reads) ASSERT_EQ(applyOp(fast.in, op), applyOp(reference, op));
         }
         EXPECT_EQ(restOf(fast.in), reference.rest());
+        if (!row.bytes.empty()) {
+            EXPECT_EQ(fast.in.blockSize, block);
+        }
         std::fclose(reference.file);
     }
-    setStreamBlockSize(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BlockBoundaries, testing::ValuesIn(straddleRows), ROW_NAMES);
@@ -165,6 +167,9 @@ TEST_P(ReadFirstLines, ComparesAndKeepsWhatTheMessageShows) {
     EXPECT_EQ(lines.firstDifference, row.firstDifference);
     EXPECT_EQ(restOf(answer.in), row.answerRest);
     EXPECT_EQ(restOf(output.in), row.outputRest);
+    // The runs with small blocks must read in them, whatever ran before.
+    EXPECT_EQ(answer.in.blockSize, blockSizeOfTheRun());
+    EXPECT_EQ(output.in.blockSize, blockSizeOfTheRun());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReadFirstLines, testing::ValuesIn(firstLinesRows), ROW_NAMES);
@@ -180,13 +185,12 @@ TEST(ReadFirstLines, LongLinesInBlocksOfTheirOwnSizes) {
         if (!other.empty() && random() % 2) other[random() % other.size()] ^= 1;
         if (random() % 3 == 0) other.push_back('q');
         const std::string answerBytes = line + "\r\nrest", outputBytes = other + "\n";
-        const std::size_t sizeOfTheRun = setStreamBlockSize(1 + random() % 40);
+        ScopedBlockSize answerSize(1 + random() % 40);
         BytesStream answer(answerBytes, modeAnswer, "ans.txt");
-        setStreamBlockSize(1 + random() % 40);
+        ScopedBlockSize outputSize(1 + random() % 40);
         BytesStream output(outputBytes);
         const std::size_t keep = random() % 3200;
         const FirstLines lines = readFirstLines(answer.in, output.in, keep);
-        setStreamBlockSize(sizeOfTheRun);
         ASSERT_EQ(lines.same, line == other);
         ASSERT_EQ(lines.expected, keptOfLine(line, keep));
         ASSERT_EQ(lines.found, keptOfLine(other, keep));

@@ -37,14 +37,40 @@ const CheckerCase cases[] = {
         .withErr("translate:wrong\nwrong answer expected inside, found Impossible\n"),
     cms("malformed answer fails the evaluation", pointInside, malformedAnswer, 1, "")
         .withErr("FAIL Expected integer, but \"xyz\" found (ans.txt)\n"),
+    cms("far outside where both products overflow", "Point\n1.7e308 1e308\n", "Point\n1\n0 0 2 2\n", 0, "0.0\n")
+        .withErr(std::string("translate:wrong\nwrong answer ") + tooFarMessage + "\n"),
+    cms("empty answer file fails the evaluation", pointInside, "", 1, "").withErr("FAIL Answer file is empty (ans.txt)\n"),
+    cms("zero byte inside a coordinate fails the evaluation", pointInside,
+        std::string("inside\n1\n0 0\0" "9 0 1\n", 19), 1, "")
+        .withErr("FAIL Expected integer, but \"0\" found (ans.txt)\n"),
+    run("cms output is a folder", {{"input.txt", "\n"}, {"out/keep", ""}, {"ans.txt", squareAnswer}},
+        {"input.txt", "ans.txt", "out"}, 1, "")
+        .on("checker-cms")
+        .withErr("FAIL Can not read the output file (out)\n"),
     judgedOn("checker-cms", "cms bad call", "", "", {"input.txt", "ans.txt"}, 1, "")
         .withErr("FAIL Usage: checker-cms input correct_output contestant_output\n"),
+    judgedOn("checker-cms", "cms never reads the input", pointInside, squareAnswer, {"/dev/zero", "ans.txt", "output.txt"},
+             0, "1.0\n")
+        .withErr("translate:success\nok \n"),
     dmoj("accepted", pointInside, squareAnswer, 0, ""),
+    judgedOn("checker-dmoj", "dmoj never reads the input", pointInside, squareAnswer,
+             {"/dev/zero", "output.txt", "ans.txt"}, 0, ""),
     dmoj("impossible both ways", "Impossible\n", "Impossible\n", 0, "Impossible\n"),
     dmoj("wrong answer", pointOutside, squareAnswer, 1, std::string(tooFarMessage) + "\n"),
     dmoj("presentation error", malformedPoint, squareAnswer, 2, "Expected double, but \"abc\" found\n"),
     dmoj("extra output", "Impossible\nmore\n", "Impossible\n", 2, "Extra information in the output file\n"),
     dmoj("malformed answer", pointInside, malformedAnswer, 3, "Expected integer, but \"xyz\" found (ans.txt)\n"),
+    dmoj("just inside the tolerance, far from the origin", "Point\n386304573.0980093 192572862.1949962\n",
+         "Point\n1\n201356113 -252274706 533400027 546374429\n", 0, ""),
+    dmoj("far outside where both products overflow", "Point\n1.7e308 1e308\n", "Point\n1\n0 0 2 2\n", 1,
+         std::string(tooFarMessage) + "\n"),
+    dmoj("empty answer file", pointInside, "", 3, "Answer file is empty (ans.txt)\n"),
+    dmoj("zero byte inside a coordinate", pointInside, std::string("inside\n1\n0 0\0" "9 0 1\n", 19), 3,
+         "Expected integer, but \"0\" found (ans.txt)\n"),
+    run("dmoj output that cannot be opened", {{"input.txt", "\n"}, {"ans.txt", squareAnswer}}, testFiles(), 3,
+        "Can not open the output file (output.txt)\n")
+        .on("checker-dmoj")
+        .withLink("output.txt", "output.txt"),
     judgedOn("checker-dmoj", "dmoj bad call", "", "", {"input.txt"}, 3, "Usage: checker-dmoj input output answer\n"),
 };
 

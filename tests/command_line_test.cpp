@@ -96,8 +96,23 @@ const CheckerCase cases[] = {
     // Opening a folder works; reading it fails, which would pass for an empty file.
     run("answer path is a folder", {{"input.txt", ""}, {"output.txt", "p\n1 1\n"}, {"answers/keep", ""}},
         {"input.txt", "output.txt", "answers"}, 6, "FAIL Can not read the answer file (answers)\n"),
-    run("output path is a folder reads as empty", {{"input.txt", ""}, {"out/keep", ""}, {"ans.txt", "p\n0\n"}},
-        {"input.txt", "out", "ans.txt"}, 5, "wrong answer expected p, found \n"),
+    // Only an output that is not there is the contestant's fault; one that is
+    // there but cannot be opened or read is the system's.
+    run("output path is a folder", {{"input.txt", ""}, {"out/keep", ""}, {"ans.txt", "p\n0\n"}},
+        {"input.txt", "out", "ans.txt"}, 6, "FAIL Can not read the output file (out)\n"),
+    run("output path is a folder where the first lines agree", {{"input.txt", ""}, {"out/keep", ""}, {"ans.txt", "\n0\n"}},
+        {"input.txt", "out", "ans.txt"}, 6, "FAIL Can not read the output file (out)\n"),
+    run("output that cannot be opened", {{"input.txt", ""}, {"ans.txt", "Impossible\n"}}, testFiles(), 6,
+        "FAIL Can not open the output file (output.txt)\n")
+        .withLink("output.txt", "output.txt"),
+    run("output without read permission", {{"input.txt", ""}, {"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}},
+        testFiles(), 6, "FAIL Can not open the output file (output.txt)\n")
+        .withoutReadPermission("output.txt"),
+    run("output through a link to nothing is missing", {{"input.txt", ""}, {"ans.txt", "Impossible\n"}}, testFiles(), 4,
+        "wrong output format File not found: \"output.txt\"\n")
+        .withLink("output.txt", "nowhere.txt"),
+    // A read of it would never end.
+    run("input file is never read", impossible, {"/dev/zero", "output.txt", "ans.txt"}, 0, "ok Impossible\n"),
     run("missing input file is never missed", {{"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}},
         testFiles(), 0, "ok Impossible\n")
         .withOpens({{"ans.txt", 1}, {"output.txt", 1}}),
@@ -119,6 +134,14 @@ const CheckerCase cases[] = {
     run("report close fails after one attempt", mismatch, testFiles({"report.txt"}), 6, seeFile)
         .withFileSizeLimit(10)
         .withReport("report.txt", "expected a")
+        .withOpens({{"report.txt", 1}}),
+    // A message larger than the C stream's buffer is written at once: its failed
+    // write must end the run as a fail all the same.
+    run("report write fails under a file size limit",
+        {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n"}},
+        testFiles({"report.txt"}), 6, seeFile)
+        .withFileSizeLimit(1024)
+        .withReport("report.txt", ("expected a, found " + std::string(3 << 20, 'z')).substr(0, 1024))
         .withOpens({{"report.txt", 1}}),
     run("quitf cut at two mebibytes",
         {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n"}}, testFiles(), 5,

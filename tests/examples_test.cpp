@@ -60,6 +60,14 @@ std::vector<CheckerCase> rows() {
         all.push_back(run(e.example + " dmoj", bytes, files, e.dmoj, e.message.empty() ? "" : e.message + "\n")
                           .on("checker-dmoj"));
     }
+    // As the README's table says to run it: into report.xml, in the XML form.
+    std::vector<std::string> xmlArgs = files;
+    xmlArgs.insert(xmlArgs.end(), {"report.xml", "-appes"});
+    all.push_back(run("xml-report checker with its report", exampleFiles("xml-report"), xmlArgs, 5,
+                      "\nSee file to check exit message\n")
+                      .withErr("0.4829567781\n")
+                      .withReport("report.xml", std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?>") +
+                                                    "<result outcome = \"wrong-answer\">" + tooFar + "</result>\n"));
     return all;
 }
 

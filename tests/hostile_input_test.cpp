@@ -5,6 +5,7 @@
 #include "tests/support/executables.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -28,87 +29,115 @@ FuzzCase withFiles(std::string output, std::string answer) {
     return fuzzCase;
 }
 
-TEST(HostileInput, PointFollowedByHundredsOfMegabytesOfBlanks) {
-    std::string blanks(200 << 20, ' ');
-    for (std::size_t i = 0; i < blanks.size(); i += 7) blanks[i] = "\t\r\n"[i % 3];
-    RunRecord run = judged(withFiles("p\n5 1" + blanks, segment), bigFileTimeLimitMs);
-    EXPECT_EQ(run.process.exitStatus, 0);
-    EXPECT_EQ(run.process.out, "ok \n");
-    EXPECT_EQ(run.process.err, "-1.0000000000\n");
+// A judged run: the files, made only by the row that runs, as many are
+// hundreds of MB, and everything the run must print.
+struct FileRow {
+    std::string what;
+    std::string (*output)();
+    std::string (*answer)();
+    int status;
+    std::string out;
+    std::string err;
+};
+
+PRINTS_AS_WHAT(FileRow)
+
+std::string text(const char* bytes) { return bytes; }
+std::string longLine(char byte) { return std::string(100 << 20, byte); }
+// What quitf keeps of a long first line after "expected p, found ".
+std::string quotedLongLine(char byte) { return "wrong answer expected p, found " + std::string(2097151 - 18, byte) + "\n"; }
+const char belowTheSegment[] = "-1.0000000000\n";
+
+const FileRow hugeFileRows[] = {
+    {"point followed by hundreds of megabytes of blanks",
+     [] {
+         std::string blanks(200 << 20, ' ');
+         for (std::size_t i = 0; i < blanks.size(); i += 7) blanks[i] = "\t\r\n"[i % 3];
+         return "p\n5 1" + blanks;
+     },
+     [] { return text(segment); }, 0, "ok \n", belowTheSegment},
+    {"first line of one hundred megabytes", [] { return longLine('w') + "\n5 1\n"; }, [] { return text(segment); },
+     5, quotedLongLine('w'), ""},
+    {"same first line of one hundred megabytes", [] { return longLine('L') + "\r\n5 1"; },
+     [] { return longLine('L') + "\n1\n0 0 10 0"; }, 0, "ok \n", belowTheSegment},
+    {"number of ten megabytes where the point should be", [] { return "p\n" + std::string(10 << 20, '7') + " 1\n"; },
+     [] { return text(segment); }, 5, "wrong answer Given point has a non-finite coordinate\n", ""},
+    {"token of ten megabytes where the point should be", [] { return "p\n" + std::string(10 << 20, 'j') + " 1\n"; },
+     [] { return text(segment); }, 4,
+     "wrong output format Expected double, but \"" + std::string(10 << 20, 'j') + "\" found\n", ""},
+    {"impossible with no line end", [] { return text("Impossible"); }, [] { return text("Impossible"); }, 0,
+     "ok Impossible\n", ""},
+    {"point missing with no line end", [] { return text("p 5 1"); }, [] { return text("p 5 1"); }, 4,
+     "wrong output format Unexpected end of file - double expected\n", ""},
+    {"segments with no line end", [] { return text("p\n5 1"); }, [] { return text("p\n1 0 0 10 0"); }, 0, "ok \n",
+     belowTheSegment},
+};
+
+class HugeFiles : public testing::TestWithParam<FileRow> {};
+
+TEST_P(HugeFiles, EndInTheirVerdict) {
+    const FileRow& row = GetParam();
+    const RunRecord run = judged(withFiles(row.output(), row.answer()), bigFileTimeLimitMs);
+    EXPECT_EQ(run.process.exitStatus, row.status);
+    EXPECT_EQ(run.process.out, row.out);
+    EXPECT_EQ(run.process.err, row.err);
 }
 
-TEST(HostileInput, FirstLineOfOneHundredMegabytes) {
-    RunRecord run = judged(withFiles(std::string(100 << 20, 'w') + "\n5 1\n", segment), bigFileTimeLimitMs);
-    EXPECT_EQ(run.process.exitStatus, 5);
-    // The message is cut where quitf's buffer ends.
-    EXPECT_EQ(run.process.out, "wrong answer expected p, found " + std::string(2097151 - 18, 'w') + "\n");
-}
+INSTANTIATE_TEST_SUITE_P(Rows, HugeFiles, testing::ValuesIn(hugeFileRows), ROW_NAMES);
 
-TEST(HostileInput, SameFirstLineOfOneHundredMegabytes) {
-    const std::string line(100 << 20, 'L');
-    RunRecord run = judged(withFiles(line + "\r\n5 1", line + "\n1\n0 0 10 0"), bigFileTimeLimitMs);
-    EXPECT_EQ(run.process.exitStatus, 0);
-    EXPECT_EQ(run.process.out, "ok \n");
-}
+// Under the memory a judging system allows the checker: first lines of any
+// length are judged, as only what the message quotes is kept of either, and
+// segments beyond that memory are a fail of the set-up, reported as one and
+// never a crash. The sanitizers reserve far more address space than any such
+// limit, so only the plain build runs these.
+constexpr rlim_t judgeMemory = 64 << 20;
 
-// Under the memory a judging system may allow the checker: first lines of any
-// length are judged, since only what the message quotes is kept of them, and
-// segments beyond that memory are a fail of the set-up, never a crash. The
-// sanitizers reserve far more address space than any such limit, so only the
-// plain build can run these.
-#if !defined(__SANITIZE_ADDRESS__)
-constexpr rlim_t judgeMemory = 32 << 20;
+const FileRow memoryLimitRows[] = {
+    // quitf's buffer holds "expected " and the start of the answer's line.
+    {"answer line", [] { return text("p\n5 1\n"); }, [] { return longLine('w') + "\n1\n0 0 10 0\n"; }, 5,
+     "wrong answer expected " + std::string(2097151 - 9, 'w') + "\n", ""},
+    {"output line", [] { return longLine('w') + "\n5 1\n"; }, [] { return text(segment); }, 5, quotedLongLine('w'),
+     ""},
+    {"the same line in both", [] { return longLine('L') + "\n5 1\n"; },
+     [] { return longLine('L') + "\n1\n0 0 10 0\n"; }, 0, "ok \n", belowTheSegment},
+    // Four million segments take 64 MiB as integers, all the address space allowed.
+    {"answer segments", [] { return text("p\n5 1\n"); },
+     [] {
+         constexpr int count = 4 << 20;
+         std::string answer = "p\n" + std::to_string(count) + "\n";
+         answer.reserve(answer.size() + 8 * static_cast<std::size_t>(count));
+         for (int i = 0; i < count; ++i) answer += "0 0 1 0\n";
+         return answer;
+     },
+     6, "FAIL Not enough memory for the answer's segments (ans.txt)\n", ""},
+};
 
-ProcessResult judgedUnderMemoryLimit(const FuzzCase& fuzzCase) {
-    TempDir dir;
-    fuzzCase.writeFiles(dir.path());
-    ProcessOptions options;
-    options.workDir = dir.path();
-    options.addressSpaceLimit = judgeMemory;
-    return runProcess({executablePath("checker"), "input.txt", "output.txt", "ans.txt"}, options);
-}
+class HostileInputUnderMemoryLimit : public testing::TestWithParam<FileRow> {};
 
-std::string manySegments(std::size_t count) {
-    std::string answer = "p\n" + std::to_string(count) + "\n";
-    for (std::size_t i = 0; i < count; ++i) answer += "0 0 1 1\n";
-    return answer;
-}
-#endif
-
-TEST(HostileInput, UnderTheJudgesMemoryLimit) {
+TEST_P(HostileInputUnderMemoryLimit, EndsInAVerdict) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "address space is the sanitizer's";
 #else
-    const std::string line(100 << 20, 'w');
-    const std::string quoted(2097151 - 9, 'w');  // quitf's buffer holds "expected " and this much of the line
-    struct Row {
-        const char* what;
-        FuzzCase files;
-        int status;
-        std::string out;
-    } rows[] = {
-        {"answer line beyond the limit", withFiles("p\n5 1\n", line + "\n1\n0 0 10 0\n"), 5,
-         "wrong answer expected " + quoted + "\n"},
-        {"output line beyond the limit", withFiles(line + "\n5 1\n", segment), 5,
-         "wrong answer expected p, found " + std::string(2097151 - 18, 'w') + "\n"},
-        {"the same line beyond the limit in both", withFiles(line + "\n5 1\n", line + "\n1\n0 0 10 0\n"), 0, "ok \n"},
-        // 4·10^6 segments need 64 MB of coordinates.
-        {"segments beyond the limit", withFiles("p\n5 1\n", manySegments(4000000)), 6,
-         "FAIL Not enough memory for the answer's segments\n"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        ProcessResult result = judgedUnderMemoryLimit(row.files);
-        ASSERT_TRUE(result.exited) << "ended by signal " << result.signal;
-        EXPECT_EQ(result.exitStatus, row.status);
-        EXPECT_EQ(result.out, row.out);
-    }
+    const FileRow& row = GetParam();
+    TempDir dir;
+    withFiles(row.output(), row.answer()).writeFiles(dir.path());
+    ProcessOptions options;
+    options.workDir = dir.path();
+    options.addressSpaceLimit = judgeMemory;
+    const ProcessResult result =
+        runProcess({executablePath("checker"), "input.txt", "output.txt", "ans.txt"}, options);
+    ASSERT_TRUE(result.exited) << "ended by signal " << result.signal;
+    EXPECT_EQ(result.exitStatus, row.status);
+    EXPECT_EQ(result.out, row.out);
+    EXPECT_EQ(result.err, row.err);
 #endif
 }
 
+INSTANTIATE_TEST_SUITE_P(Rows, HostileInputUnderMemoryLimit, testing::ValuesIn(memoryLimitRows), ROW_NAMES);
+
 // A first line that never ends, in either file, is read within the judge's
 // memory until the judge's time limit ends the run.
-TEST(HostileInput, EndlessFirstLineRunsInBoundedMemory) {
+TEST(HostileInputUnderMemoryLimit, EndlessFirstLineRunsUntilTheTimeLimit) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "address space is the sanitizer's";
 #else
@@ -118,36 +147,15 @@ TEST(HostileInput, EndlessFirstLineRunsInBoundedMemory) {
     options.workDir = dir.path();
     options.addressSpaceLimit = judgeMemory;
     options.timeLimitMs = 1500;
-    const std::vector<std::vector<std::string>> commandLines = {
-        {executablePath("checker"), "input.txt", "output.txt", "/dev/zero"},
-        {executablePath("checker"), "input.txt", "/dev/zero", "ans.txt"},
-        {executablePath("checker"), "input.txt", "/dev/zero", "/dev/zero"},
-    };
-    for (const auto& commandLine : commandLines) {
-        SCOPED_TRACE(commandLine[2] + " against " + commandLine[3]);
-        ProcessResult result = runProcess(commandLine, options);
+    for (const auto& files : {std::pair<std::string, std::string>{"output.txt", "/dev/zero"},
+                              {"/dev/zero", "ans.txt"},
+                              {"/dev/zero", "/dev/zero"}}) {
+        SCOPED_TRACE(files.first + " against " + files.second);
+        const ProcessResult result =
+            runProcess({executablePath("checker"), "input.txt", files.first, files.second}, options);
         EXPECT_TRUE(result.timedOut) << "exited with " << result.exitStatus << ": " << result.out;
     }
 #endif
-}
-
-TEST(HostileInput, TokenOfTenMegabytesWherePointShouldBe) {
-    const std::string token(10 << 20, '7');
-    RunRecord number = judged(withFiles("p\n" + token + " 1\n", segment), bigFileTimeLimitMs);
-    EXPECT_EQ(number.process.exitStatus, 5);
-    EXPECT_EQ(number.process.out, "wrong answer Given point has a non-finite coordinate\n");
-
-    const std::string junk(10 << 20, 'j');
-    RunRecord text = judged(withFiles("p\n" + junk + " 1\n", segment), bigFileTimeLimitMs);
-    EXPECT_EQ(text.process.exitStatus, 4);
-    EXPECT_EQ(text.process.out, "wrong output format Expected double, but \"" + junk + "\" found\n");
-}
-
-TEST(HostileInput, NoLineEndAnywhere) {
-    EXPECT_EQ(judged(withFiles("Impossible", "Impossible")).process.out, "ok Impossible\n");
-    EXPECT_EQ(judged(withFiles("p 5 1", "p 5 1")).process.out,
-              "wrong output format Unexpected end of file - double expected\n");
-    EXPECT_EQ(judged(withFiles("p\n5 1", "p\n1 0 0 10 0")).process.out, "ok \n");
 }
 
 // Every position of a small accepted test, in either file, holding one of the

@@ -1,7 +1,6 @@
 // checker-icpc end to end: the team's output on standard input, the exit
 // statuses 42 and 43, and every file of the folder after the run, so that
 // nothing appears outside the feedback folder.
-#include "icpc/icpc_contract.h"
 #include "tests/support/checker_case.h"
 #include "tests/support/task_fixtures.h"
 #include "tests/support/test_names.h"
@@ -39,7 +38,18 @@ CheckerCase validated(std::string what, std::string output, std::string answer, 
 const std::pair<const std::string, std::optional<std::string>> picture = {"fb/judgeimage.svg", std::nullopt};
 
 const std::string firstLine(3 << 20, 'x');
-const std::string cutMessage = ("wrong answer expected a, found " + firstLine).substr(0, feedbackFileLimit - 1) + "\n";
+// The README's bound: the file holds 64 KiB, its line feed included.
+const std::string cutMessage = ("wrong answer expected a, found " + firstLine).substr(0, 65535) + "\n";
+
+// A square 4e9 wide: every segment lies farther left of its centre than the
+// -1e9 that the task's own count starts from.
+const char wideSquare[] =
+    "inside\n4\n-2000000000 -2000000000 2000000000 -2000000000\n2000000000 -2000000000 2000000000 2000000000\n"
+    "2000000000 2000000000 -2000000000 2000000000\n-2000000000 2000000000 -2000000000 -2000000000\n";
+const std::string wideSquareFigures =
+    "largest signed distance: -2000000000.0000000000\n"
+    "given by segment 1 of 4, from (-2000000000, -2000000000) to (2000000000, -2000000000)\n"
+    "beyond the tolerance of 0 of 4 segments\n";
 
 const CheckerCase cases[] = {
     validated("accepted", pointInside, squareAnswer, 42).leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
@@ -53,6 +63,8 @@ const CheckerCase cases[] = {
         .leaving({{"fb/judgemessage.txt", "ok Impossible\n"}}),
     validated("impossible where a point exists", "Impossible\n", squareAnswer, 43)
         .leaving({{"fb/judgemessage.txt", "wrong answer expected inside, found Impossible\n"}}),
+    validated("input file is never read", pointInside, squareAnswer, {"/dev/zero", "ans.txt", "fb"}, 42)
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("team output on a pipe", "", squareAnswer, 42)
         .withInput(Input::pipe, pointInside)
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
@@ -80,6 +92,29 @@ const CheckerCase cases[] = {
         .leaving({}),
     validated("first line of three megabytes is cut at the cap", firstLine + "\n", "a\n", 43)
         .leaving({{"fb/judgemessage.txt", cutMessage}}),
+    validated("figures of the true largest distance", "inside\n0 0\n", wideSquare, 42)
+        .leaving({{"fb/judgemessage.txt", "ok \n" + wideSquareFigures}, picture}),
+    validated("just inside the tolerance, far from the origin", "Point\n386304573.0980093 192572862.1949962\n",
+              "Point\n1\n201356113 -252274706 533400027 546374429\n", 42)
+        .leaving({{"fb/judgemessage.txt",
+                   "ok \nlargest signed distance: 0.0000099893\n"
+                   "given by segment 1 of 1, from (201356113, -252274706) to (533400027, 546374429)\n"
+                   "beyond the tolerance of 0 of 1 segments\n"},
+                  picture}),
+    validated("farther than any double", "p\n1.7e308 -1.7e308\n", "p\n1\n0 0 2 2\n", 43)
+        .leaving({{"fb/judgemessage.txt", std::string("wrong answer ") + tooFarMessage +
+                                              "\nlargest signed distance: inf\n"
+                                              "given by segment 1 of 1, from (0, 0) to (2, 2)\n"
+                                              "beyond the tolerance of 1 of 1 segments\n"},
+                  picture}),
+    validated("empty answer file is a judge error", pointInside, "", 1)
+        .leaving({{"fb/judgeerror.txt", "FAIL Answer file is empty (ans.txt)\n"}}),
+    validated("zero byte inside a coordinate is a judge error", pointInside, std::string("inside\n1\n0 0\0" "9 0 1\n", 19),
+              1)
+        .leaving({{"fb/judgeerror.txt", "FAIL Expected integer, but \"0\" found (ans.txt)\n"}}),
+    validated("team output is a folder", "", squareAnswer, 1)
+        .withInput(Input::file, "fb")
+        .leaving({{"fb/judgeerror.txt", "FAIL Can not read the output file (standard input)\n"}}),
     validated("missing answer file", pointInside, "", {"input.txt", "no-answer.txt", "fb"}, 1)
         .leaving({{"fb/judgeerror.txt", "FAIL Expected line (no-answer.txt)\n"}}),
 };

@@ -14,8 +14,9 @@ namespace {
 
 std::string onOutput(const std::string& message) { return "wrong output format " + message + "\n"; }
 std::string onAnswer(const std::string& message) { return "FAIL " + message + " (ans.txt)\n"; }
+// A message shows a token up to its first zero byte.
 std::string quoted(const char* expected, const std::string& text) {
-    return std::string("Expected ") + expected + ", but \"" + text + "\" found";
+    return std::string("Expected ") + expected + ", but \"" + text.c_str() + "\" found";
 }
 
 template <typename Reader>
@@ -50,8 +51,8 @@ const IntegerRow integerRows[] = {
     {"minus ten", "-10", nullptr, -10, ""},
     {"int32 max", "2147483647", nullptr, 2147483647, ""},
     {"int32 min", "-2147483648", nullptr, -2147483647 - 1, ""},
-    {"token whose first byte is zero", std::string("\0" "99", 3), nullptr, 0, ""},
-    {"zero byte ends the text", std::string("12\0" "34", 5), nullptr, 12, ""},
+    {"token whose first byte is zero", std::string("\0" "99", 3), "integer", 0, ""},
+    {"zero byte inside the digits", std::string("12\0" "34", 5), "integer", 0, ""},
     {"double zero", "00", "integer", 0, ""},
     {"leading zero", "007", "integer", 0, ""},
     {"minus zero", "-0", "integer", 0, ""},
@@ -78,7 +79,7 @@ const IntegerRow integerRows[] = {
     {"twenty one bytes", "100000000000000000000", "integer", 0, ""},
     {"twenty one zeros", "000000000000000000000", "integer", 0, ""},
     {"quoted up to the zero byte", std::string("1x\0" "9", 4), "integer", 0, "1x"},
-    {"long token cut short by a zero byte", std::string("-12\0", 4) + std::string(40, 'x'), nullptr, -12, ""},
+    {"long token with a zero byte", std::string("-12\0", 4) + std::string(40, 'x'), "integer", 0, ""},
     {"long token quoted whole", std::string(40, '1') + "x", "integer", 0, ""},
     {"thirty one digits", std::string(31, '9'), "integer", 0, ""},
 };

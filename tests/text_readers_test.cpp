@@ -64,8 +64,7 @@ TEST(ReadStringDeathTest, RefusesAStreamWithoutFile) {
         6, "FAIL Expected line (no-such-answer.txt)\n");
     EXPECT_VERDICT(
         {
-            ouf.fileName = "output.txt";
-            ouf.mode = modeOutput;
+            ouf.attach(nullptr, "output.txt", modeOutput);
             ouf.readString();
         },
         4, "wrong output format Expected line\n");

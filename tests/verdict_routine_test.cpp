@@ -2,17 +2,47 @@
 #include "tests/support/verdict_death.h"
 
 #include "harness/globals.h"
+#include "verdict/report_file.h"
 #include "verdict/verdict.h"
+#include "verdict/verdict_routine.h"
 
 #include <cstdio>
 
 namespace {
 
-TEST(ResultExitCode, MapsEachFinalCode) {
-    EXPECT_EQ(resultExitCode(resultOk), 0);
-    EXPECT_EQ(resultExitCode(resultWrongAnswer), 5);
-    EXPECT_EQ(resultExitCode(resultPresentationError), 4);
-    EXPECT_EQ(resultExitCode(resultFail), 6);
+// Each row as the README documents it, field by field.
+TEST(ResultTable, RowsAreTheDocumentedOnes) {
+    struct Documented {
+        int result;
+        std::string prefix;
+        int status;
+        std::string xml;
+        std::string picture;
+        int icpc, cms, dmoj;
+    };
+    const Documented documented[] = {
+        {resultOk, "ok ", 0, "accepted", "accepted", 42, 0, 0},
+        {resultWrongAnswer, "wrong answer ", 5, "wrong-answer", "wrong answer", 43, 0, 1},
+        {resultPresentationError, "wrong output format ", 4, "presentation-error", "presentation error", 43, 0, 2},
+        {resultFail, "FAIL ", 6, "fail", "fail", 1, 1, 3},
+    };
+    for (const Documented& d : documented) {
+        SCOPED_TRACE(d.result);
+        const ResultRow& row = resultRow(d.result);
+        EXPECT_EQ(row.consolePrefix, d.prefix);
+        EXPECT_EQ(row.exitStatus, d.status);
+        EXPECT_EQ(resultExitCode(d.result), d.status);
+        EXPECT_EQ(row.xmlWord, d.xml);
+        EXPECT_EQ(row.pictureWord, d.picture);
+        EXPECT_EQ(row.icpcStatus, d.icpc);
+        EXPECT_EQ(row.cmsStatus, d.cms);
+        EXPECT_EQ(row.dmojStatus, d.dmoj);
+    }
+}
+
+TEST(ResultTableDeathTest, NoRowPastTheFinalResults) {
+    EXPECT_DEATH(resultRow(4), "");
+    EXPECT_DEATH(resultRow(-1), "");
 }
 
 TEST(VerdictDeathTest, AcceptsWhenOnlyBlanksOrAnEndMarkRemain) {
@@ -40,23 +70,23 @@ TEST(VerdictDeathTest, RoleDecidesWhoIsBlamed) {
     EXPECT_VERDICT(
         {
             bindBytes(ouf, "", modeOutput, "output.txt");
-            ouf.quit(resultPresentationError, "Bad");
+            quit(ouf, resultPresentationError, "Bad");
         },
         4, "wrong output format Bad\n");
     EXPECT_VERDICT(
         {
             bindBytes(ans, "", modeAnswer, "answers/ans.txt");
-            ans.quit(resultPresentationError, "Bad");
+            quit(ans, resultPresentationError, "Bad");
         },
         6, "FAIL Bad (answers/ans.txt)\n");
     // Even an accepting verdict on the jury's side is a fault of the jury's files.
     EXPECT_VERDICT(
         {
             bindBytes(inf, "", modeInput, "input.txt");
-            inf.quit(resultOk, "fine");
+            quit(inf, resultOk, "fine");
         },
         6, "FAIL fine (input.txt)\n");
-    EXPECT_VERDICT(ans.quit(resultFail, "Broken"), 6, "FAIL Broken\n");
+    EXPECT_VERDICT(quit(ans, resultFail, "Broken"), 6, "FAIL Broken\n");
 }
 
 TEST(VerdictDeathTest, FailBeforeAnyBindingUsesNoRoleOrName) {
@@ -87,13 +117,8 @@ TEST(VerdictDeathTest, QuitfFormatsAndCutsAtTwoMebibytes) {
 }
 
 std::string xmlEscaped(const std::string& text) {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    InStream::xmlSafeWrite(out, text.c_str());
-    std::fclose(out);
-    std::string written(buffer, size);
-    std::free(buffer);
+    std::string written;
+    xmlSafeWrite(written, text.c_str());
     return written;
 }
 

@@ -5,37 +5,35 @@
 #include "verdict/result_codes.h"
 
 #include <cstdio>
-#include <cstdlib>
 
-void InStream::quitscr(const char* text) {
+ConsoleContract consoleContract;
+VerdictContract* verdictContract = &consoleContract;
+
+namespace {
+
+// Writes `text` to standard output, only when no report file is named.
+void quitscr(const char* text) {
     if (resultName.empty()) std::fputs(text, stdout);
 }
 
+[[noreturn]] void tellOnConsole(int result, const std::string& message) {
+    quitscr(consolePrefix(result));
+    quitscr(message.c_str());
+    std::fputs("\n", stdout);
+    if (!resultName.empty()) std::fputs("See file to check exit message\n", stdout);
+    endRun(resultExitCode(result));
+}
+
+}  // namespace
+
 void ConsoleContract::notePoint(const PointJudgement& judgement) {
-    std::fprintf(stderr, "%0.10lf\n", judgement.farthest);
+    std::fprintf(stderr, "%0.10lf\n", judgement.counted);
 }
 
 // A report file that cannot be written turns the verdict into a fail; nothing
-// has reached standard output before that, so the fail is told in full.
-void ConsoleContract::tell(int result, const std::string& verdictMessage) {
-    std::string message = verdictMessage;
-    bool reportTried = false;
-    for (;;) {
-        InStream::quitscr(consolePrefix(result));
-        if (result == resultExtraOutput) result = resultPresentationError;
-        if (!resultName.empty() && !reportTried) {
-            // One attempt only: the fail that follows must not try the same path again.
-            reportTried = true;
-            if (!writeReport(result, message)) {
-                result = resultFail;
-                message = "Can not write to Result file";
-                continue;
-            }
-        }
-        InStream::quitscr(message.c_str());
-        std::fputs("\n", stdout);
-        closeStreams();
-        if (!resultName.empty()) std::fputs("See file to check exit message\n", stdout);
-        std::exit(resultExitCode(result));
-    }
+// has reached standard output before that, so the fail is told in full. The
+// report is tried once: the fail is not written to the same path again.
+void ConsoleContract::tell(int result, const std::string& message) {
+    if (!resultName.empty() && !writeReport(result, message)) tellOnConsole(resultFail, "Can not write to Result file");
+    tellOnConsole(result, message);
 }

@@ -1,13 +1,14 @@
 #include "harness/globals.h"
 #include "verdict/verdict.h"
+#include "verdict/verdict_routine.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
 
-void quit(int result, const char* msg) { ouf.quit(result, msg); }
+void quit(int result, const char* msg) { quit(ouf, result, msg); }
 
-void quit(int result, const std::string& msg) { ouf.quit(result, msg.c_str()); }
+void quit(int result, const std::string& msg) { quit(ouf, result, msg.c_str()); }
 
 void quitf(int result, const char* format, ...) {
     constexpr std::size_t bufferSize = quitfMessageLimit + 1;

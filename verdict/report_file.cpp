@@ -1,8 +1,8 @@
 #include "verdict/report_file.h"
 
 #include "harness/globals.h"
-
-#include <cstdio>
+#include "verdict/result_codes.h"
+#include "verdict/verdict_text.h"
 
 namespace {
 
@@ -12,30 +12,33 @@ constexpr unsigned char undefinedInWindows1251 = 0x98;
 
 }  // namespace
 
-void InStream::xmlSafeWrite(std::FILE* out, const char* text) {
+void xmlSafeWrite(std::string& out, const char* text) {
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
         switch (*p) {
-            case '&': std::fputs("&amp;", out); break;
-            case '<': std::fputs("&lt;", out); break;
-            case '>': std::fputs("&gt;", out); break;
-            case '"': std::fputs("&quot;", out); break;
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
             default:
                 // Control bytes are not allowed in XML 1.0 text at all.
-                std::fputc(*p < 32 || *p == undefinedInWindows1251 ? '.' : *p, out);
+                out += static_cast<char>(*p < 32 || *p == undefinedInWindows1251 ? '.' : *p);
         }
     }
 }
 
+// The report is written as one string with a checked write: a message larger
+// than the C stream's buffer goes out at once, and a failed write of it would
+// never show at the close.
 bool writeReport(int result, const std::string& message) {
-    std::FILE* out = std::fopen(resultName.c_str(), "w");
-    if (out == nullptr) return false;
+    std::string report;
     if (appesMode) {
-        std::fputs("<?xml version=\"1.0\" encoding=\"windows-1251\"?>", out);
-        std::fprintf(out, "<result outcome = \"%s\">", outcomes[result].c_str());
-        InStream::xmlSafeWrite(out, message.c_str());
-        std::fputs("</result>\n", out);
+        report = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
+        report += resultRow(result).xmlWord;
+        report += "\">";
+        xmlSafeWrite(report, message.c_str());
+        report += "</result>\n";
     } else {
-        std::fputs(message.c_str(), out);
+        report = message.c_str();
     }
-    return std::fclose(out) == 0;
+    return writeWholeFile(resultName, report);
 }

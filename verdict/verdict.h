@@ -1,5 +1,5 @@
 // The ways the task's own logic ends a run. All of them judge on the
-// contestant's output stream and never return; see InStream::quit.
+// contestant's output stream and never return; see verdict/verdict_routine.h.
 #pragma once
 
 #include "verdict/result_codes.h"

@@ -4,6 +4,7 @@
 // process. Each executable's main chooses its contract before anything runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,12 +12,16 @@
 struct PointJudgement {
     double x = 0;
     double y = 0;
-    double farthest = 0;                // the largest signed distance
-    std::int32_t farthestSegment = -1;  // counted from 0; -1 when no segment raised the floor
+    double farthest = 0;                // the largest signed distance; -1e9 when no segment gives one
+    std::int32_t farthestSegment = -1;  // counted from 0; -1 when no segment gives a distance
+    double counted = 0;                 // the largest as the task counts it, from -1e9: never below that
     std::int64_t beyondTolerance = 0;   // segments the point lies at least the tolerance right of
     std::int32_t segmentCount = 0;
     const std::int32_t* segments = nullptr;  // x1 y1 x2 y2 for each segment, held to the end of the run
     bool accepted = false;
+
+    /// The four coordinates of segment `i`, counted from 0.
+    const std::int32_t* segment(std::int32_t i) const { return segments + 4 * static_cast<std::size_t>(i); }
 };
 
 /// Sees each segment as the judging computes its signed distance, for a
@@ -40,13 +45,13 @@ public:
     /// The point has been judged against every segment; called once, before
     /// the verdict, and only on that path.
     virtual void notePoint(const PointJudgement& judgement) = 0;
-    /// Tells the final verdict and ends the process. `result` is 0 to 3, or
-    /// resultExtraOutput, which is told as a presentation error.
+    /// Tells the final verdict and ends the process. `result` is 0 to 3.
     [[noreturn]] virtual void tell(int result, const std::string& message) = 0;
 };
 
 /// The contract of the running executable; the checker's own until main picks another.
 extern VerdictContract* verdictContract;
 
-/// Closes the file of inf, ouf and ans, in that order, where each has one.
-void closeStreams();
+/// Closes the file of inf, ouf and ans, in that order, where each has one, and
+/// exits with `status`: the last step of every contract.
+[[noreturn]] void endRun(int status);

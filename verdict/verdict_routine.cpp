@@ -1,22 +1,17 @@
-#include "harness/globals.h"
-#include "verdict/result_codes.h"
-#include "verdict/console_contract.h"
-#include "verdict/refusal_hook.h"
+#include "verdict/verdict_routine.h"
 
+#include "harness/globals.h"
+#include "verdict/refusal_hook.h"
+#include "verdict/result_codes.h"
+#include "verdict/verdict_contract.h"
+
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 
-void closeStreams() {
-    for (InStream* stream : {&inf, &ouf, &ans}) {
-        if (stream->file != nullptr) std::fclose(stream->file);
-    }
-}
-
-// Deciding the verdict: whatever contract tells it, the result and the message
-// are settled here, by the same rules.
 RefusalHook refusalHook = nullptr;
 
-void InStream::quit(int result, const char* msg) {
+void quit(InStream& stream, int result, const char* msg) {
     if (refusalHook != nullptr) refusalHook(result, msg);
     std::string message = msg;
     // A read error looks like the end of the file to every reader, so a jury's
@@ -26,19 +21,33 @@ void InStream::quit(int result, const char* msg) {
         result = resultFail;
         message = "Can not read the answer file (" + ans.fileName + ")";
     }
-    if (result != resultFail && mode != modeOutput) {
+    if (result != resultFail && stream.mode != modeOutput) {
         // A fault found in the jury's files is never the contestant's.
-        message += " (" + fileName + ")";
+        message += " (" + stream.fileName + ")";
         result = resultFail;
     }
+    // Extra output is told as a presentation error, in every contract.
     if (result == resultOk && !ouf.seekEof()) {
-        result = resultExtraOutput;
+        result = resultPresentationError;
         message = "Extra information in the output file";
+    }
+    // Likewise an output that could not be read (a folder, a failing disk) was
+    // judged on what it seemed to hold; that is the system's fault, too.
+    if (result != resultFail && ouf.file != nullptr && std::ferror(ouf.file)) {
+        result = resultFail;
+        message = "Can not read the output file (" + ouf.fileName + ")";
     }
     verdictContract->tell(result, message);
     // Every contract ends the process; one that returned must not let the run go on.
     std::abort();
 }
 
-ConsoleContract consoleContract;
-VerdictContract* verdictContract = &consoleContract;
+void InStream::refuse(const char* message) { quit(*this, resultPresentationError, message); }
+void InStream::fail(const char* message) { quit(*this, resultFail, message); }
+
+void endRun(int status) {
+    for (InStream* stream : {&inf, &ouf, &ans}) {
+        if (stream->file != nullptr) std::fclose(stream->file);
+    }
+    std::exit(status);
+}

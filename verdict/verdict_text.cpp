@@ -1,21 +1,13 @@
 #include "verdict/verdict_text.h"
 
-#include "verdict/result_codes.h"
-
 #include <cstdio>
-
-std::string boundedVerdictLine(int result, const std::string& message, std::size_t limit) {
-    std::string line = std::string(consolePrefix(result)) + message;
-    if (line.size() + 1 > limit) line.resize(limit - 1);
-    return line + "\n";
-}
 
 std::string pointFigures(const PointJudgement& judgement) {
     char text[512];
     int length = std::snprintf(text, sizeof text, "largest signed distance: %0.10lf\n", judgement.farthest);
     std::string figures(text, static_cast<std::size_t>(length));
     if (judgement.farthestSegment >= 0) {
-        const std::int32_t* s = judgement.segments + 4 * static_cast<std::size_t>(judgement.farthestSegment);
+        const std::int32_t* s = judgement.segment(judgement.farthestSegment);
         length = std::snprintf(text, sizeof text, "given by segment %d of %d, from (%d, %d) to (%d, %d)\n",
                                judgement.farthestSegment + 1, judgement.segmentCount, s[0], s[1], s[2], s[3]);
     } else {

@@ -1,15 +1,10 @@
 // The verdict as text for the contracts that tell it somewhere else than the
-// console: the console's line, bounded, and the figures of a judged point.
+// console: the figures of a judged point, and a file written whole.
 #pragma once
 
 #include "verdict/verdict_contract.h"
 
-#include <cstddef>
 #include <string>
-
-/// The console prefix and the message, cut so that with its line feed it
-/// takes at most `limit` bytes.
-std::string boundedVerdictLine(int result, const std::string& message, std::size_t limit);
 
 /// The largest signed distance, the segment that gives it and how many segments
 /// the point lies beyond the tolerance of, one line each.

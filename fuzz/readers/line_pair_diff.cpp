@@ -62,8 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string answerBytes(bytes, answerLength), outputBytes(bytes + answerLength, body - answerLength);
     std::string answerCopy = answerBytes, outputCopy = outputBytes;
 
-    const std::size_t sizeBefore = setStreamBlockSize(answerBlock);
+    const std::size_t sizeBefore = streamBlockSize();
     InStream answer, output;
+    setStreamBlockSize(answerBlock);
     answer.attach(memoryFile(answerBytes, answerMissing), "answer", modeAnswer);
     setStreamBlockSize(outputBlock);
     output.attach(memoryFile(outputBytes, outputMissing), "output", modeOutput);

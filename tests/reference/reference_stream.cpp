@@ -19,13 +19,13 @@ void putBack(int c, std::FILE* file) {
     refuse(std::string("Expected ") + expected + ", but \"" + text + "\" found");
 }
 
-// Step by step as the conversion's rules are written, with no shortcut.
-std::int64_t stringToLongLong(const char* text) {
-    const std::string s = text;
+// Step by step as the conversion's rules are written, with no shortcut. Every
+// byte of the token counts, a zero byte too; a message shows it up to that byte.
+std::int64_t stringToLongLong(const std::string& s) {
     if (s == "-9223372036854775808") return std::numeric_limits<std::int64_t>::min();
     const std::size_t length = s.size();
     if (length == 0) return 0;
-    if (length > 20) refuseToken("integer", s);
+    if (length > 20) refuseToken("integer", s.c_str());
     const bool negative = length >= 2 && s[0] == '-';
     const std::size_t first = negative ? 1 : 0;
     std::uint64_t magnitude = 0;
@@ -35,22 +35,22 @@ std::int64_t stringToLongLong(const char* text) {
         const char c = s[i];
         if (c == '0' && allZeroSoFar) ++leadingZeros;
         else allZeroSoFar = false;
-        if (c < '0' || c > '9') refuseToken("integer", s);
+        if (c < '0' || c > '9') refuseToken("integer", s.c_str());
         magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
     }
-    if (magnitude >> 63) refuseToken("integer", s);
-    if (leadingZeros != 0 && !(s == "0")) refuseToken("integer", s);
+    if (magnitude >> 63) refuseToken("integer", s.c_str());
+    if (leadingZeros != 0 && !(s == "0")) refuseToken("integer", s.c_str());
     std::int64_t value = static_cast<std::int64_t>(magnitude);
     if (negative) value = -value;
     if (length <= 18) return value;
     std::int64_t rest = negative ? -value : value;
     std::size_t unmatched = length;
     while (rest != 0) {
-        if (unmatched == first || s[unmatched - 1] != static_cast<char>('0' + rest % 10)) refuseToken("int64", s);
+        if (unmatched == first || s[unmatched - 1] != static_cast<char>('0' + rest % 10)) refuseToken("int64", s.c_str());
         --unmatched;
         rest /= 10;
     }
-    if (unmatched != first || value == 0) refuseToken("int64", s);
+    if (unmatched != first || value == 0) refuseToken("int64", s.c_str());
     return value;
 }
 
@@ -125,7 +125,7 @@ double ReferenceStream::readReal() {
 std::int32_t ReferenceStream::readInteger() {
     if (seekEof()) refuse("Unexpected end of file - int32 expected");
     const std::string token = readWord();
-    const std::int64_t value = stringToLongLong(token.c_str());
+    const std::int64_t value = stringToLongLong(token);
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
         refuseToken("int32", token.c_str());
     }

@@ -7,6 +7,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -110,6 +111,18 @@ CheckerCase CheckerCase::withInput(ProcessOptions::Input kind, std::string text)
     return row;
 }
 
+CheckerCase CheckerCase::withLink(std::string name, std::string target) const {
+    CheckerCase row = *this;
+    row.links[std::move(name)] = std::move(target);
+    return row;
+}
+
+CheckerCase CheckerCase::withoutReadPermission(std::string name) const {
+    CheckerCase row = *this;
+    row.unreadable.push_back(std::move(name));
+    return row;
+}
+
 CheckerCase CheckerCase::leaving(std::map<std::string, std::optional<std::string>> written) const {
     CheckerCase row = *this;
     std::map<std::string, std::optional<std::string>> all(files.begin(), files.end());
@@ -125,8 +138,11 @@ std::vector<std::string> testFiles(std::vector<std::string> extra) {
 }
 
 void expectCheckerCase(const CheckerCase& row) {
+    if (!row.unreadable.empty() && geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
     TempDir dir;
     for (const auto& [name, bytes] : row.files) dir.write(name, bytes);
+    for (const auto& [name, target] : row.links) ASSERT_EQ(symlink(target.c_str(), dir.pathOf(name).c_str()), 0) << name;
+    for (const std::string& name : row.unreadable) ASSERT_EQ(chmod(dir.pathOf(name).c_str(), 0), 0) << name;
     std::vector<std::string> argv = {executablePath(row.executable)};
     argv.insert(argv.end(), row.args.begin(), row.args.end());
 
@@ -137,12 +153,15 @@ void expectCheckerCase(const CheckerCase& row) {
         ProcessOptions options;
         options.workDir = dir.path();
         options.fileSizeLimit = row.fileSizeLimit;
+        // Only a hang is a fault, such as a read of an endless input.
+        options.timeLimitMs = 300000;
         options.input = row.input;
         options.inputText = row.inputText;
         result = runProcess(argv, options);
         opened = watch.counts();
     }
 
+    ASSERT_FALSE(result.timedOut) << "did not end";
     ASSERT_TRUE(result.exited) << "ended by signal " << result.signal << "\n" << result.err;
     EXPECT_EQ(result.exitStatus, row.status);
     EXPECT_EQ(result.out, row.out);

@@ -30,6 +30,10 @@ struct CheckerCase {
     // and those the run must leave, with their bytes (nullopt: any bytes).
     // Nothing else may appear.
     std::optional<std::map<std::string, std::optional<std::string>>> filesAfter;
+    // Symbolic links made in the folder (name, target), and files of it whose
+    // read permission is taken away, so that they exist but cannot be opened.
+    std::map<std::string, std::string> links;
+    std::vector<std::string> unreadable;
 
     CheckerCase withErr(std::string text) const;
     CheckerCase withReport(std::string name, std::string bytes) const;
@@ -38,6 +42,9 @@ struct CheckerCase {
     CheckerCase withFileSizeLimit(rlim_t bytes) const;
     CheckerCase on(std::string executableName) const;
     CheckerCase withInput(ProcessOptions::Input kind, std::string text = "") const;
+    CheckerCase withLink(std::string name, std::string target) const;
+    /// Skipped where the tests run as root, whom no permission stops.
+    CheckerCase withoutReadPermission(std::string name) const;
     /// The files the run leaves beside those it was given.
     CheckerCase leaving(std::map<std::string, std::optional<std::string>> written) const;
 };

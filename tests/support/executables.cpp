@@ -6,3 +6,5 @@ std::string executablePath(const std::string& name) {
     const char* folder = std::getenv("CHECKER_EXECUTABLES_DIR");
     return std::string(folder != nullptr && *folder != '\0' ? folder : CHECKER_BUILD_DIR) + "/" + name;
 }
+
+std::string builtExecutableFolder() { return CHECKER_BUILD_DIR; }

@@ -6,3 +6,5 @@
 #include <string>
 
 std::string executablePath(const std::string& name);
+/// The folder of the build's own executables, whatever CHECKER_EXECUTABLES_DIR says.
+std::string builtExecutableFolder();

@@ -6,17 +6,28 @@
 
 namespace {
 
-// The reader tables run again with blocks of a few bytes (see tests/CMakeLists.txt).
+// Set once, before the first stream of the process is bound; a test that
+// asks for another size restores this one when it is done.
 void useBlockSizeOfTheRun() {
     static const bool done = [] {
-        const char* size = std::getenv("CHECKER_TEST_BLOCK_SIZE");
-        if (size != nullptr) setStreamBlockSize(std::strtoul(size, nullptr, 10));
+        setStreamBlockSize(blockSizeOfTheRun());
         return true;
     }();
     (void)done;
 }
 
 }  // namespace
+
+std::size_t blockSizeOfTheRun() {
+    const char* size = std::getenv("CHECKER_TEST_BLOCK_SIZE");
+    return size != nullptr ? std::strtoul(size, nullptr, 10) : 64 * 1024;
+}
+
+ScopedBlockSize::ScopedBlockSize(std::size_t bytes) : previous_((useBlockSizeOfTheRun(), streamBlockSize())) {
+    setStreamBlockSize(bytes);
+}
+
+ScopedBlockSize::~ScopedBlockSize() { setStreamBlockSize(previous_); }
 
 void bindBytes(InStream& stream, const std::string& bytes, TMode role, const std::string& name) {
     useBlockSizeOfTheRun();

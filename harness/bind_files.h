@@ -1,0 +1,8 @@
+// The three files of a run bound to their streams, as every command line does
+// once it has checked its arguments.
+#pragma once
+
+/// Binds inf, ouf and ans, in that order, to the input, the output and the
+/// answer file. A null output path binds ouf to standard input instead. A
+/// missing output file ends the run before the answer file is opened.
+void bindFiles(const char* inputPath, const char* outputPath, const char* answerPath);

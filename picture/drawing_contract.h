@@ -1,0 +1,26 @@
+// What the contracts that draw a verdict share: the observer that chooses the
+// segments to draw as the judging goes, the judgement once the point is
+// judged, and the picture of both.
+#pragma once
+
+#include "picture/verdict_picture.h"
+#include "verdict/verdict_contract.h"
+
+#include <optional>
+#include <string>
+
+class DrawingContract : public VerdictContract {
+public:
+    SegmentObserver* segmentObserver(double x, double y) override { return picture_.observerFor(x, y); }
+    void notePoint(const PointJudgement& judgement) override { judgement_ = judgement; }
+
+protected:
+    /// The judged point, or null when no point was judged.
+    const PointJudgement* judgement() const { return judgement_ ? &*judgement_ : nullptr; }
+    /// The picture of the final result `result` (0 to 3) and of the judgement.
+    std::string picture(int result) { return picture_.draw(result, judgement()); }
+
+private:
+    std::optional<PointJudgement> judgement_;
+    PictureOfJudging picture_;
+};

@@ -1,0 +1,12 @@
+// The verdict routine. Every run but one that prints help ends here: the
+// final result and message are settled by the same rules whatever contract
+// tells them, and the running contract then tells them and ends the process.
+#pragma once
+
+#include "stream/in_stream.h"
+
+/// Ends the run with `result` (0 to 3) and `message`, said on `stream`. A
+/// result other than a fail on a jury's file becomes a fail that names the
+/// file; an answer that could not be read is a fail; an accepted output with
+/// more than blanks left is a presentation error. Never returns.
+[[noreturn]] void quit(InStream& stream, int result, const char* message);
