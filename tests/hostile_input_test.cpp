@@ -155,6 +155,11 @@ TEST(HostileInputUnderMemoryLimit, EndlessFirstLineRunsUntilTheTimeLimit) {
             runProcess({executablePath("checker"), "input.txt", files.first, files.second}, options);
         EXPECT_TRUE(result.timedOut) << "exited with " << result.exitStatus << ": " << result.out;
     }
+    // An answer with no byte at all is known before the output is read.
+    withFiles("", "").writeFiles(dir.path());
+    const ProcessResult empty = runProcess({executablePath("checker"), "input.txt", "/dev/zero", "ans.txt"}, options);
+    EXPECT_FALSE(empty.timedOut);
+    EXPECT_EQ(empty.out, "FAIL Answer file is empty (ans.txt)\n");
 #endif
 }
 
