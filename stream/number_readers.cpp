@@ -1,5 +1,6 @@
-#include "verdict/result_codes.h"
 #include "stream/in_stream.h"
+
+#include "verdict/result_codes.h"
 #include "stream/byte_classes.h"
 #include "stream/digit_run.h"
 

@@ -1,6 +1,7 @@
+#include "stream/in_stream.h"
+
 #include "verdict/result_codes.h"
 #include "stream/byte_classes.h"
-#include "stream/in_stream.h"
 #include "stream/scan_kernels.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
-#include "harness/globals.h"
 #include "verdict/verdict.h"
+
+#include "harness/globals.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,3 +1,5 @@
+#include "verdict/verdict_contract.h"
+
 #include "harness/globals.h"
 #include "verdict/result_codes.h"
 #include "verdict/console_contract.h"
