@@ -2,6 +2,7 @@
 
 #include "harness/globals.h"
 #include "verdict/result_codes.h"
+#include "verdict/text_escape.h"
 #include "verdict/verdict.h"
 
 #include <cstdio>
@@ -22,7 +23,9 @@ DmojContract dmojContract;
 
 void DmojContract::tell(int result, const std::string& message) {
     if (result == resultExtraOutput) result = resultPresentationError;
-    std::string feedback = message.substr(0, feedbackLimit - 1);
+    // DMOJ decodes standard output as strict UTF-8 before it reads the exit
+    // status: one stray byte would turn any verdict into a wrong answer.
+    const std::string feedback = boundedText(message, feedbackLimit - 1, TextForm::utf8);
     if (!feedback.empty()) std::printf("%s\n", feedback.c_str());
     closeStreams();
     std::exit(dmojExitStatus[result]);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 IcpcContract icpcContract;
 
@@ -16,25 +17,47 @@ std::string IcpcContract::feedbackPath(const std::string& name) const {
     return folder_ + (endsWithSlash ? "" : "/") + name;
 }
 
+void IcpcContract::noteFirstLines(const std::string& expected, const std::string& found) {
+    firstLines_ = firstLineDifference(expected, found);
+}
+
 void IcpcContract::notePoint(const PointJudgement& judgement) { judgement_ = judgement; }
 
+// judgemessage.txt reaches a judge's terminal and DOMjudge's database, so a
+// contestant's bytes in it are escaped.
 void IcpcContract::tell(int result, const std::string& message) {
     if (result == resultFail) judgeError(message);
-    const std::string figures = judgement_ ? pointFigures(*judgement_) : "";
-    const std::string line = boundedVerdictLine(result, message, feedbackFileLimit - figures.size());
-    if (!writeWholeFile(feedbackPath("judgemessage.txt"), line + figures)) {
-        judgeError("Can not write to " + feedbackPath("judgemessage.txt"));
-    }
+    removeStale("judgeerror.txt");
+    std::string text = boundedVerdictLine(result, message, verdictLineLimit, TextForm::utf8) + firstLines_;
+    if (judgement_) text += pointFigures(*judgement_);
     const int finalResult = result == resultExtraOutput ? resultPresentationError : result;
-    if (judgement_ && !writeWholeFile(feedbackPath("judgeimage.svg"), picture_.draw(finalResult, &*judgement_))) {
-        judgeError("Can not write to " + feedbackPath("judgeimage.svg"));
+    // The picture only helps the jury: one that cannot be written leaves the verdict as it is.
+    if (judgement_ && !writePicture(finalResult)) {
+        text += boundedText("Can not write the picture to " + feedbackPath("judgeimage.svg"), verdictLineLimit - 1,
+                            TextForm::utf8) +
+                "\n";
+    }
+    if (!pictureWritten_) removeStale("judgeimage.svg");
+    if (!writeWholeFile(feedbackPath("judgemessage.txt"), text)) {
+        judgeError("Can not write to " + feedbackPath("judgemessage.txt"));
     }
     closeStreams();
     std::exit(result == resultOk ? icpcAccepted : icpcWrongAnswer);
 }
 
+bool IcpcContract::writePicture(int finalResult) {
+    pictureWritten_ = writeWholeFile(feedbackPath("judgeimage.svg"), picture_.draw(finalResult, &*judgement_));
+    return pictureWritten_;
+}
+
+void IcpcContract::removeStale(const char* name) const {
+    // unlink leaves a folder of that name alone.
+    if (!folder_.empty()) ::unlink(feedbackPath(name).c_str());
+}
+
 void IcpcContract::judgeError(const std::string& reason) {
-    const std::string text = boundedVerdictLine(resultFail, reason, feedbackFileLimit);
+    const std::string text = boundedVerdictLine(resultFail, reason, verdictLineLimit, TextForm::utf8);
+    if (!pictureWritten_) removeStale("judgeimage.svg");
     if (folder_.empty() || !writeWholeFile(feedbackPath("judgeerror.txt"), text)) std::fputs(text.c_str(), stderr);
     closeStreams();
     std::exit(icpcJudgeError);

@@ -1,11 +1,12 @@
 // The output-validator contract of the problem package format that ICPC-style
 // judging systems speak: exit 42 for accepted and 43 for a wrong answer (a
 // presentation error too, as these systems have no such verdict), the verdict
-// and the point's figures in judgemessage.txt, a picture of a judged point in
+// and its figures in judgemessage.txt, a picture of a judged point in
 // judgeimage.svg, and every fault of the jury's
 // files or of the call as a judge error: another exit status, the reason in
 // judgeerror.txt, or on standard error while there is no folder to write to.
-// Nothing else is written, on the console or outside the feedback folder.
+// Nothing else is written, on the console or outside the feedback folder; a
+// judgeimage.svg or judgeerror.txt that this run does not write is removed.
 #pragma once
 
 #include "picture/verdict_picture.h"
@@ -18,9 +19,11 @@ constexpr int icpcAccepted = 42;
 constexpr int icpcWrongAnswer = 43;
 constexpr int icpcJudgeError = 1;
 
-// The judging system shows these files to its judges; a contestant who wrote a
-// first line of hundreds of MB must not make them that big.
-constexpr std::size_t feedbackFileLimit = 64 * 1024;
+// DOMjudge shows its judges the first 2,000 bytes of judgemessage.txt, so the
+// verdict line, which may quote a contestant's line of hundreds of MB, is cut
+// to leave room for the figures after it.
+constexpr std::size_t verdictLineLimit = 1000;
+constexpr std::size_t juryShownBytes = 2000;
 
 class IcpcContract : public VerdictContract {
 public:
@@ -30,15 +33,22 @@ public:
     std::string feedbackPath(const std::string& name) const;
 
     SegmentObserver* segmentObserver(double x, double y) override { return picture_.observerFor(x, y); }
+    void noteFirstLines(const std::string& expected, const std::string& found) override;
     void notePoint(const PointJudgement& judgement) override;
     [[noreturn]] void tell(int result, const std::string& message) override;
 
 private:
     [[noreturn]] void judgeError(const std::string& reason);
+    /// Writes the picture of the judged point; false when it could not be written.
+    bool writePicture(int finalResult);
+    /// Removes a file of the feedback folder that an earlier run may have left.
+    void removeStale(const char* name) const;
 
     std::string folder_;
+    std::string firstLines_;                   // where the first lines differ, when they do
     std::optional<PointJudgement> judgement_;  // once the point was judged
     PictureOfJudging picture_;
+    bool pictureWritten_ = false;
 };
 
 extern IcpcContract icpcContract;

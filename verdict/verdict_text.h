@@ -2,14 +2,21 @@
 // console: the console's line, bounded, and the figures of a judged point.
 #pragma once
 
+#include "verdict/text_escape.h"
 #include "verdict/verdict_contract.h"
 
 #include <cstddef>
 #include <string>
 
-/// The console prefix and the message, cut so that with its line feed it
-/// takes at most `limit` bytes.
-std::string boundedVerdictLine(int result, const std::string& message, std::size_t limit);
+/// The console prefix and the message in the form, cut between characters so
+/// that with its line feed it takes at most `limit` bytes (see boundedText).
+std::string boundedVerdictLine(int result, const std::string& message, std::size_t limit, TextForm form);
+
+/// Where two first lines that differ part, as one line: the byte offset of
+/// their first difference (from 0) and up to 40 bytes of each around it, in
+/// the UTF-8 form. A quote of the whole lines may be cut, or end at a zero
+/// byte, long before the difference; this line never is.
+std::string firstLineDifference(const std::string& expected, const std::string& found);
 
 /// The largest signed distance, the segment that gives it and how many segments
 /// the point lies beyond the tolerance of, one line each.

@@ -38,8 +38,10 @@ struct CheckerCase {
     CheckerCase withFileSizeLimit(rlim_t bytes) const;
     CheckerCase on(std::string executableName) const;
     CheckerCase withInput(ProcessOptions::Input kind, std::string text = "") const;
-    /// The files the run leaves beside those it was given.
+    /// The files the run leaves beside those it was given, or in their place.
     CheckerCase leaving(std::map<std::string, std::optional<std::string>> written) const;
+    /// Files it was given that the run must remove.
+    CheckerCase removing(std::vector<std::string> names) const;
 };
 
 /// A row: the files of the folder, the arguments, the exit status and standard output.
