@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes one executable as a single self-contained C++ source file.
 
-    python3 deploy/amalgamate.py MAIN.cpp OUTPUT.cpp
+    python3 deploy/amalgamate.py [--whole-library] MAIN.cpp OUTPUT.cpp
 
 The file holds the library sources that MAIN.cpp uses (of the .cpp files of
 the folders listed in deploy/library_folders.txt but the executables' main.cpp
@@ -11,7 +11,8 @@ source is used when the header it implements, its first project include, is
 included by MAIN.cpp or by a source already used. Judging systems that build
 validators from a flat folder with a bare compiler take it as it is; some
 (DMOJ) compile it for every submission, so what an executable never calls is
-left out.
+left out. With --whole-library it holds every library source, which bench/
+compiles beside the real file to show what leaving them out saves.
 """
 import os
 import re
@@ -98,15 +99,20 @@ class Amalgamation:
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: amalgamate.py MAIN.cpp OUTPUT.cpp")
-    main_file = os.path.relpath(os.path.abspath(sys.argv[1]), ROOT)
+    arguments = sys.argv[1:]
+    whole_library = arguments[:1] == ["--whole-library"]
+    if whole_library:
+        arguments = arguments[1:]
+    if len(arguments) != 2:
+        sys.exit("usage: amalgamate.py [--whole-library] MAIN.cpp OUTPUT.cpp")
+    main_file = os.path.relpath(os.path.abspath(arguments[0]), ROOT)
     amalgamation = Amalgamation()
-    for source in used_sources(main_file) + [main_file]:
+    sources = library_sources() if whole_library else used_sources(main_file)
+    for source in sources + [main_file]:
         amalgamation.add(source)
     text = amalgamation.text(main_file)
-    os.makedirs(os.path.dirname(os.path.abspath(sys.argv[2])), exist_ok=True)
-    with open(sys.argv[2], "w", encoding="utf-8") as out:
+    os.makedirs(os.path.dirname(os.path.abspath(arguments[1])), exist_ok=True)
+    with open(arguments[1], "w", encoding="utf-8") as out:
         out.write(text)
 
 
