@@ -1,6 +1,7 @@
 // checker-cms and checker-dmoj end to end: the same verdicts told in the words
 // of each system, a fail never scored against the contestant.
 #include "tests/support/checker_case.h"
+#include "tests/support/repeated_text.h"
 #include "tests/support/task_fixtures.h"
 #include "tests/support/test_names.h"
 
@@ -26,13 +27,7 @@ CheckerCase dmoj(std::string what, std::string output, std::string answer, int s
                     std::move(out));
 }
 
-std::string times(const std::string& piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += piece;
-    return text;
-}
-
-const std::string e = "\xC3\xA9";  // two bytes
+const std::string& e = twoByteCharacter;
 
 // A byte of the contestant's first line, quoted on CMS's admin line and in
 // DMOJ's feedback: the quote ends at a zero byte.

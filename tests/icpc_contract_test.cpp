@@ -3,6 +3,7 @@
 // nothing appears outside the feedback folder.
 #include "icpc/icpc_contract.h"
 #include "tests/support/checker_case.h"
+#include "tests/support/repeated_text.h"
 #include "tests/support/task_fixtures.h"
 #include "tests/support/test_names.h"
 
@@ -44,12 +45,6 @@ CheckerCase inFolderHolding(CheckerCase row, std::map<std::string, std::string> 
     return row;
 }
 
-std::string times(const std::string& piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += piece;
-    return text;
-}
-
 std::string differenceAtStart(const std::string& expected, const std::string& found) {
     return "first lines differ at byte 0; from byte 0, expected \"" + expected + "\", found \"" + found + "\"\n";
 }
@@ -62,7 +57,7 @@ const std::string cutMessage = "wrong answer expected a, found " + std::string(9
 
 // 473 characters of two bytes after the 31 bytes of the line's start fill 977
 // bytes; one more would leave no room for the mark.
-const std::string e = "\xC3\xA9";
+const std::string& e = twoByteCharacter;
 const std::string cutBetweenCharacters = "wrong answer expected a, found " + times(e, 473) +
                                          "\xE2\x80\xA6 [1054 more bytes]\n" + differenceAtStart("a", times(e, 20));
 

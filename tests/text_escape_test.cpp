@@ -6,6 +6,7 @@
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
 #include "verdict/verdict_text.h"
+#include "tests/support/repeated_text.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -106,13 +107,7 @@ struct BoundRow {
     std::string bounded;
 };
 
-const std::string e = "\xC3\xA9";  // é, two bytes
-
-std::string times(const std::string& piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += piece;
-    return text;
-}
+const std::string& e = twoByteCharacter;
 
 const BoundRow boundRows[] = {
     {"fits exactly", std::string(40, 'x'), 40, TextForm::utf8, std::string(40, 'x')},
