@@ -146,8 +146,9 @@ def main():
               f"(target {PICTURE_TARGET * 100:.0f}%), {size / 1024:.0f} KiB")
     if not options.only or "compile" in options.only:
         used, whole, ratio, (used_size, whole_size) = compile_row(options.rounds)
-        print(f"DMOJ's compile of checker-dmoj.cpp: {used:.2f} s ({used_size / 1024:.0f} KiB), with the whole "
-              f"library {whole:.2f} s ({whole_size / 1024:.0f} KiB), ratio {ratio:.2f} (target {COMPILE_TARGET})")
+        print(f"DMOJ's compile of checker-dmoj.cpp ({used_size / 1024:.0f} KiB): {used[0]:.2f} s, processor "
+              f"{used[1]:.2f} s; with the whole library ({whole_size / 1024:.0f} KiB): {whole[0]:.2f} s, processor "
+              f"{whole[1]:.2f} s; ratio {ratio[0]:.2f}, processor {ratio[1]:.2f} (target {COMPILE_TARGET})")
     print(f"{'data set':<18} {'checker s':>10} {'baseline s':>10} {'/base':>7} {'target':>7} {'/fscanf':>8} "
           f"{'/iostr':>7} {'peak MiB':>9} {'limit MiB':>9} {'exit':>5}")
     for name, checker_time, baseline_time, (base, fscanf, iostream), target, peak, limit, status in rows:

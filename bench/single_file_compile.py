@@ -4,6 +4,7 @@ which holds only the library sources it uses, is compiled in turn with one that
 holds the whole library, with the command line of DMOJ's CPP17 executor.
 """
 import os
+import resource
 import statistics
 import subprocess
 import tempfile
@@ -20,13 +21,19 @@ def dmoj_compile(source, executable):
 
 
 def timed_compile(source, executable):
+    """Wall time and the compiler's processor time (user and system): on a
+    shared machine the second moves far less with the load."""
     start = time.perf_counter()
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     subprocess.run(dmoj_compile(source, executable), check=True)
-    return time.perf_counter() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpu = after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime
+    return time.perf_counter() - start, cpu
 
 
 def compile_row(rounds):
-    """Medians of the compile times of both files and of the per-round ratios."""
+    """Medians, for both files, of the wall and processor times, and of the
+    per-round ratios of the two (used over whole), wall and processor."""
     with tempfile.TemporaryDirectory() as folder:
         used = os.path.join(folder, "checker-dmoj.cpp")
         whole = os.path.join(folder, "checker-dmoj-whole-library.cpp")
@@ -35,10 +42,14 @@ def compile_row(rounds):
         subprocess.run(["python3", amalgamate, "--whole-library", DMOJ_MAIN, whole], check=True)
         executable = os.path.join(folder, "checker")
         timed_compile(used, executable)
-        used_times, whole_times, ratios = [], [], []
+        used_times, whole_times = [], []
         for _ in range(rounds):
             used_times.append(timed_compile(used, executable))
             whole_times.append(timed_compile(whole, executable))
-            ratios.append(used_times[-1] / whole_times[-1])
         sizes = os.path.getsize(used), os.path.getsize(whole)
-    return statistics.median(used_times), statistics.median(whole_times), statistics.median(ratios), sizes
+
+    def median(values):
+        return tuple(statistics.median(column) for column in zip(*values))
+
+    ratios = [(u[0] / w[0], u[1] / w[1]) for u, w in zip(used_times, whole_times)]
+    return median(used_times), median(whole_times), median(ratios), sizes
