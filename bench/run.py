@@ -7,13 +7,16 @@ warm-up and N rounds of the checker, the baseline and the two hand-written
 peers in turn, checks that all give the same exit status and standard error
 every time, and prints the medians of the per-round time ratios of the checker
 to each of them and the checker's peak resident memory, as measured by wait4
-in bench/launch.
+in bench/launch; then the start-up, the picture's cost, and DMOJ's compile of
+the checker's single file (bench/single_file_compile.py).
 """
 import argparse
 import os
 import statistics
 import subprocess
 import sys
+
+from single_file_compile import TARGET as COMPILE_TARGET, compile_row
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, "build-bench")
@@ -141,6 +144,11 @@ def main():
         overhead, size = picture_row(options.rounds)
         print(f"picture of {PICTURE_SET}: drawing costs {overhead * 100:.1f}% of the check's time "
               f"(target {PICTURE_TARGET * 100:.0f}%), {size / 1024:.0f} KiB")
+    if not options.only or "compile" in options.only:
+        used, whole, ratio, (used_size, whole_size) = compile_row(options.rounds)
+        print(f"DMOJ's compile of checker-dmoj.cpp ({used_size / 1024:.0f} KiB): {used[0]:.2f} s, processor "
+              f"{used[1]:.2f} s; with the whole library ({whole_size / 1024:.0f} KiB): {whole[0]:.2f} s, processor "
+              f"{whole[1]:.2f} s; ratio {ratio[0]:.2f}, processor {ratio[1]:.2f} (target {COMPILE_TARGET})")
     print(f"{'data set':<18} {'checker s':>10} {'baseline s':>10} {'/base':>7} {'target':>7} {'/fscanf':>8} "
           f"{'/iostr':>7} {'peak MiB':>9} {'limit MiB':>9} {'exit':>5}")
     for name, checker_time, baseline_time, (base, fscanf, iostream), target, peak, limit, status in rows:

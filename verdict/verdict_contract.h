@@ -42,6 +42,12 @@ public:
         (void)y;
         return nullptr;
     }
+    /// The first lines differ: the answer's and what was kept of the
+    /// output's. Called once, before the verdict, and only on that path.
+    virtual void noteFirstLines(const std::string& expected, const std::string& found) {
+        (void)expected;
+        (void)found;
+    }
     /// The point has been judged against every segment; called once, before
     /// the verdict, and only on that path.
     virtual void notePoint(const PointJudgement& judgement) = 0;
