@@ -16,8 +16,7 @@ void PictureContract::tell(int result, const std::string& message) {
         std::fprintf(stderr, "%s\n", message.c_str());
         std::exit(pictureNotWritten);
     }
-    const int finalResult = result == resultExtraOutput ? resultPresentationError : result;
-    if (!writeWholeFile(path_, picture_.draw(finalResult, judgement_ ? &*judgement_ : nullptr))) {
+    if (!writeWholeFile(path_, picture_.draw(result, judgement_ ? &*judgement_ : nullptr))) {
         std::fprintf(stderr, "Can not write the picture to \"%s\"\n", path_.c_str());
         std::exit(pictureNotWritten);
     }

@@ -16,6 +16,9 @@ class PictureContract : public VerdictContract {
 public:
     void usePicturePath(const std::string& path) { path_ = path; }
     SegmentObserver* segmentObserver(double x, double y) override { return picture_.observerFor(x, y); }
+    void noteFirstLines(const std::string& expected, const std::string& found, bool same) override {
+        picture_.noteFirstLines(expected, found, same);
+    }
     void notePoint(const PointJudgement& judgement) override { judgement_ = judgement; }
     [[noreturn]] void tell(int result, const std::string& message) override;
 

@@ -3,6 +3,7 @@
 #include "checker/signed_distance.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <queue>
 #include <utility>
@@ -44,7 +45,13 @@ void SegmentChooser::begin(double x, double y, std::size_t limit) {
 
 void SegmentChooser::observe(std::int32_t index, const std::int32_t* segment, double distance) {
     if (distance >= tolerance) {
-        failing_.push_back({index, distance, true});
+        // A million failing segments must not cost a million entries: only the
+        // worst `limit_` can be drawn.
+        if (failing_.size() < limit_) failing_.push({distance, index});
+        else if (distance > failing_.top().first) {
+            failing_.pop();
+            failing_.push({distance, index});
+        }
         return;
     }
     if (nearest_.size() < limit_) {
@@ -57,11 +64,15 @@ void SegmentChooser::observe(std::int32_t index, const std::int32_t* segment, do
     nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
 }
 
-std::vector<ChosenSegment> SegmentChooser::finish(const PointJudgement& judgement) {
-    std::vector<ChosenSegment> chosen = std::move(failing_);
-    std::sort(chosen.begin(), chosen.end(),
-              [](const ChosenSegment& l, const ChosenSegment& r) { return l.distance > r.distance; });
-    if (chosen.size() > limit_) chosen.resize(limit_);
+SegmentChoice SegmentChooser::finish(const PointJudgement& judgement) {
+    SegmentChoice choice;
+    std::vector<ChosenSegment>& chosen = choice.chosen;
+    while (!failing_.empty()) {
+        chosen.push_back({failing_.top().second, failing_.top().first, true});
+        failing_.pop();
+    }
+    // Worst first, as the heap gave them least bad first.
+    std::reverse(chosen.begin(), chosen.end());
     const std::int32_t farthest = judgement.farthestSegment;
     const auto distanceOf = [&](std::int32_t i) {
         return signedDistance(judgement.x, judgement.y, judgement.segments + 4 * static_cast<std::size_t>(i));
@@ -82,10 +93,34 @@ std::vector<ChosenSegment> SegmentChooser::finish(const PointJudgement& judgemen
     for (auto it = others.rbegin(); it != others.rend() && chosen.size() < limit_; ++it) {
         if (*it != farthest) chosen.push_back({*it, distanceOf(*it), false});
     }
-    return chosen;
+
+    const std::int32_t* s = judgement.segments;
+    const std::size_t count = judgement.segmentCount > 0 ? static_cast<std::size_t>(judgement.segmentCount) : 0;
+    std::int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
+    for (std::size_t i = 0; i < 2 * count; ++i) {
+        minX = std::min(minX, s[2 * i]);
+        maxX = std::max(maxX, s[2 * i]);
+        minY = std::min(minY, s[2 * i + 1]);
+        maxY = std::max(maxY, s[2 * i + 1]);
+    }
+    if (count > 0) {
+        choice.bounds.add(minX, minY);
+        choice.bounds.add(maxX, maxY);
+    }
+    if (count > chosen.size()) {
+        choice.outlineStride = static_cast<std::int64_t>((count + pictureOutlineLimit - 1) / pictureOutlineLimit);
+        std::vector<std::int32_t> taken;
+        for (const ChosenSegment& c : chosen) taken.push_back(c.index);
+        std::sort(taken.begin(), taken.end());
+        for (std::size_t i = 0; i < count; i += static_cast<std::size_t>(choice.outlineStride)) {
+            const auto index = static_cast<std::int32_t>(i);
+            if (!std::binary_search(taken.begin(), taken.end(), index)) choice.outline.push_back(index);
+        }
+    }
+    return choice;
 }
 
-std::vector<ChosenSegment> chooseSegments(const PointJudgement& judgement, std::size_t limit) {
+SegmentChoice chooseSegments(const PointJudgement& judgement, std::size_t limit) {
     SegmentChooser chooser;
     chooser.begin(judgement.x, judgement.y, limit);
     for (std::int32_t i = 0; i < judgement.segmentCount; ++i) {

@@ -5,26 +5,13 @@
 
 namespace {
 
-struct Box {
-    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    bool empty() const { return minX > maxX; }
-    void add(double x, double y) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    }
-};
+// The point joins the frame while the segments keep at least an eighth of it.
+constexpr double farthestFramed = 7;
 
 }  // namespace
 
-ViewFrame frameFor(const PointJudgement& judgement, const std::vector<ChosenSegment>& segments) {
-    Box box;
-    for (const ChosenSegment& chosen : segments) {
-        const std::int32_t* s = judgement.segments + 4 * static_cast<std::size_t>(chosen.index);
-        box.add(s[0], s[1]);
-        box.add(s[2], s[3]);
-    }
+ViewFrame frameFor(const PointJudgement& judgement, const PlaneBox& bounds) {
+    PlaneBox box = bounds;
     ViewFrame frame;
     const bool pointFinite = std::isfinite(judgement.x) && std::isfinite(judgement.y);
     if (box.empty()) {
@@ -32,12 +19,12 @@ ViewFrame frameFor(const PointJudgement& judgement, const std::vector<ChosenSegm
         if (pointFinite) box.add(judgement.x, judgement.y);
         else box.add(0, 0);
     } else if (pointFinite) {
-        // The point joins the frame while it leaves the segments at least a
-        // third of the view; farther off, it is shown as an arrow at the edge.
-        const double size = std::max({box.maxX - box.minX, box.maxY - box.minY, 1.0});
+        // Segments that all lie on one spot are a dot at any scale, so a point
+        // beside them is framed however far it is.
+        const double size = std::max(box.maxX - box.minX, box.maxY - box.minY);
         const double offX = std::max({box.minX - judgement.x, judgement.x - box.maxX, 0.0});
         const double offY = std::max({box.minY - judgement.y, judgement.y - box.maxY, 0.0});
-        frame.pointFramed = std::max(offX, offY) <= size;
+        frame.pointFramed = size == 0 || std::max(offX, offY) <= farthestFramed * size;
         if (frame.pointFramed) box.add(judgement.x, judgement.y);
     } else {
         frame.pointFramed = false;

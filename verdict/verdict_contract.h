@@ -37,6 +37,13 @@ public:
         (void)y;
         return nullptr;
     }
+    /// The first lines have been read: the answer's, and the output's as far
+    /// as a message would quote it; `same` when they are equal.
+    virtual void noteFirstLines(const std::string& expected, const std::string& found, bool same) {
+        (void)expected;
+        (void)found;
+        (void)same;
+    }
     /// The point has been judged against every segment; called once, before
     /// the verdict, and only on that path.
     virtual void notePoint(const PointJudgement& judgement) = 0;

@@ -1,0 +1,98 @@
+#include "picture/picture_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+constexpr double asciiEm = 0.62;  // the widest a digit or a lower-case letter gets
+constexpr double boldEm = 0.68;
+constexpr double wideEm = 1.0;    // any other character, at most a full em
+
+void escapeAscii(std::string& out, char c) {
+    switch (c) {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    case '"': out += "&quot;"; break;
+    default: out += c;
+    }
+}
+
+// The length of the UTF-8 character at `at` that XML can hold and a font can
+// show, or 0 when the byte there must be shown as \xNN.
+std::size_t printableCharacter(const std::string& s, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char b = byte(at);
+    if (b >= 0x20 && b < 0x7f) return 1;
+    std::size_t length = b >= 0xc2 && b <= 0xdf ? 2 : b >= 0xe0 && b <= 0xef ? 3 : b >= 0xf0 && b <= 0xf4 ? 4 : 0;
+    if (length == 0 || at + length > s.size()) return 0;
+    std::uint32_t code = b & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xc0) != 0x80) return 0;
+        code = code << 6 | (byte(at + i) & 0x3f);
+    }
+    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool allowed = code >= least[length] && code <= 0x10ffff && !(code >= 0xd800 && code <= 0xdfff) &&
+                         code != 0xfffe && code != 0xffff && !(code >= 0x80 && code <= 0x9f);
+    return allowed ? length : 0;
+}
+
+}  // namespace
+
+std::string compactNumber(double value) {
+    if (!std::isfinite(value)) return "not finite";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+double textWidth(const std::string& ascii, double fontSize, bool bold) {
+    return static_cast<double>(ascii.size()) * fontSize * (bold ? boldEm : asciiEm);
+}
+
+TextRun plainText(const std::string& ascii, double fontSize, bool bold) {
+    TextRun run;
+    for (char c : ascii) escapeAscii(run.markup, c);
+    run.width = textWidth(ascii, fontSize, bold);
+    return run;
+}
+
+TextRun quotedLine(const std::string& line, double maxWidth, double fontSize) {
+    const double ellipsis = wideEm * fontSize;
+    TextRun run = plainText("\"", fontSize);
+    const double budget = maxWidth - 2 * textWidth("\"", fontSize) - ellipsis;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t length = printableCharacter(line, at);
+        std::string shown;
+        double width;
+        if (length == 1) {
+            escapeAscii(shown, line[at]);
+            width = asciiEm * fontSize;
+        } else if (length > 1) {
+            shown = line.substr(at, length);
+            width = wideEm * fontSize;
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(line[at]));
+            shown = hex;
+            width = 4 * asciiEm * fontSize;
+        }
+        if (run.width + width > budget) {
+            run.markup += "\xe2\x80\xa6";  // …
+            run.width += ellipsis;
+            break;
+        }
+        run.markup += shown;
+        run.width += width;
+        at += length == 0 ? 1 : length;
+    }
+    return run + plainText("\"", fontSize);
+}
+
+TextRun operator+(TextRun left, const TextRun& right) {
+    left.markup += right.markup;
+    left.width += right.width;
+    return left;
+}

@@ -1,0 +1,32 @@
+// The text a picture writes: numbers in a compact form, lines from the files
+// escaped and cut to a width, and the width such text takes on the canvas.
+// Widths are estimates a little above what a sans-serif font takes, so that
+// a box reserved for a text holds it.
+#pragma once
+
+#include <string>
+
+/// At most ten significant digits, with an exponent where the number needs
+/// one: "0.0010001185", "1414212596", "1.797693135e+308"; "not finite" for
+/// what is not a number.
+std::string compactNumber(double value);
+
+/// Text ready for the SVG, with the width it takes.
+struct TextRun {
+    std::string markup;  // escaped for XML
+    double width = 0;    // in canvas units
+};
+
+/// The estimated width of plain ASCII text at the given font size.
+double textWidth(const std::string& ascii, double fontSize, bool bold = false);
+
+/// ASCII text the program itself wrote, escaped for XML.
+TextRun plainText(const std::string& ascii, double fontSize, bool bold = false);
+
+/// A line from a file between double quotes, cut between characters to take
+/// at most `maxWidth` (and then ended with "…"). Bytes that are not printable
+/// UTF-8, or that XML cannot hold, are shown as \xNN.
+TextRun quotedLine(const std::string& line, double maxWidth, double fontSize);
+
+/// Two runs one after the other.
+TextRun operator+(TextRun left, const TextRun& right);
