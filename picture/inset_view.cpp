@@ -12,7 +12,7 @@ namespace {
 
 constexpr double insetBelow = 4;        // canvas units of the main view
 constexpr double distanceShare = 0.35;  // of the inset's width, taken by the distance shown
-constexpr double thinnestBand = 3;      // the tolerance band is drawn at least this wide
+constexpr double thinnestBand = 6;      // the tolerance band is drawn at least this wide
 constexpr double insetLabelSize = 13;
 
 // The plane as the inset shows it, centred between the point and its foot on
@@ -125,7 +125,7 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     labels.avoid(Box{px - 5, py - 5, px + 5, py + 5});
 
     const double zoomFactor = zoom.scale / frame.scale;
-    const TextRun title = plainText("zoom x" + compactNumber(zoomFactor) + " on the point", insetLabelSize);
+    const TextRun title = plainText("zoom x" + compactNumber(zoomFactor, 3) + " on the point", insetLabelSize);
     labels.place(svg, panel.left + 4, panel.top + 4, title, insetLabelSize, "");
 
     const double bar = roundLength(0.3 * insetPanel::width / zoom.scale), barLength = bar * zoom.scale;
@@ -137,6 +137,8 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     const std::string side = d > 0 ? " right of the line" : d < 0 ? " left of the line" : " on the line";
     const std::string distance = d == 0 ? "on the line" : compactNumber(std::fabs(d)) + side;
     labels.place(svg, px / 2 + fx / 2, py / 2 + fy / 2, plainText(distance, insetLabelSize), insetLabelSize, "");
+    labels.place(svg, fx, fy, plainText("line of #" + std::to_string(j.farthestSegment + 1), insetLabelSize), insetLabelSize,
+                 "");
     const std::string band = tolerance * zoom.scale >= thinnestBand ? "orange: the tolerance, 1e-05"
                                                                      : "orange: the tolerance, 1e-05, widened";
     labels.place(svg, panel.right, panel.bottom, plainText(band, insetLabelSize), insetLabelSize, "");

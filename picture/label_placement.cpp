@@ -31,6 +31,16 @@ Box arrowheadBox(double x, double y, double dx, double dy, double size) {
             std::max({y, by + hy, by - hy})};
 }
 
+void LabelPlacer::avoidLine(double x1, double y1, double x2, double y2) {
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    const int steps = static_cast<int>(std::min(std::ceil(length / 8), 1000.0));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = steps == 0 ? 0 : static_cast<double>(i) / steps;
+        const double x = x1 + (x2 - x1) * t, y = y1 + (y2 - y1) * t;
+        avoid(Box{x - 3, y - 3, x + 3, y + 3});
+    }
+}
+
 double LabelPlacer::covered(const Box& box) const {
     double area = 0;
     for (const Box& a : avoided_) {

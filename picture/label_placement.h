@@ -29,6 +29,8 @@ class LabelPlacer {
 public:
     explicit LabelPlacer(const Box& area) : area_(area) {}
     void avoid(const Box& box) { avoided_.push_back(box); }
+    /// Avoids the stroke from (x1, y1) to (x2, y2), as small boxes along it.
+    void avoidLine(double x1, double y1, double x2, double y2);
     /// Writes the text near (x, y) on its background, at the nearest spot
     /// inside the area that is clear of everything avoided (the least covered
     /// one when none is), and avoids it from then on. `classes` may be empty.

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double laneWidth = 4;
+constexpr double laneWidth = 10;  // a strip and a gap
 constexpr double angleStep = 0.005;  // radians: lines closer than this look one
 constexpr double offsetStep = 1.5;   // canvas units
 

@@ -41,10 +41,10 @@ std::size_t printableCharacter(const std::string& s, std::size_t at) {
 
 }  // namespace
 
-std::string compactNumber(double value) {
+std::string compactNumber(double value, int digits) {
     if (!std::isfinite(value)) return "not finite";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", value);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
     return text;
 }
 

@@ -40,17 +40,33 @@ void SegmentChooser::begin(double x, double y, std::size_t limit) {
     begun_ = true;
     x_ = x;
     y_ = y;
-    limit_ = limit;
+    limit_ = std::max<std::size_t>(limit, 1);
+    failing_.reserve(2 * limit_);
+}
+
+namespace {
+
+// Worse first, and of two equally bad the first in the file.
+bool worse(const std::pair<double, std::int32_t>& l, const std::pair<double, std::int32_t>& r) {
+    return l.first > r.first || (l.first == r.first && l.second < r.second);
+}
+
+}  // namespace
+
+void SegmentChooser::keepWorstFailing() {
+    if (failing_.size() <= limit_) return;
+    std::nth_element(failing_.begin(), failing_.begin() + static_cast<std::ptrdiff_t>(limit_ - 1), failing_.end(), worse);
+    failing_.resize(limit_);
+    failingBound_ = failing_.back().first;
 }
 
 void SegmentChooser::observe(std::int32_t index, const std::int32_t* segment, double distance) {
     if (distance >= tolerance) {
         // A million failing segments must not cost a million entries: only the
         // worst `limit_` can be drawn.
-        if (failing_.size() < limit_) failing_.push({distance, index});
-        else if (distance > failing_.top().first) {
-            failing_.pop();
-            failing_.push({distance, index});
+        if (distance > failingBound_) {
+            failing_.push_back({distance, index});
+            if (failing_.size() == 2 * limit_) keepWorstFailing();
         }
         return;
     }
@@ -67,12 +83,9 @@ void SegmentChooser::observe(std::int32_t index, const std::int32_t* segment, do
 SegmentChoice SegmentChooser::finish(const PointJudgement& judgement) {
     SegmentChoice choice;
     std::vector<ChosenSegment>& chosen = choice.chosen;
-    while (!failing_.empty()) {
-        chosen.push_back({failing_.top().second, failing_.top().first, true});
-        failing_.pop();
-    }
-    // Worst first, as the heap gave them least bad first.
-    std::reverse(chosen.begin(), chosen.end());
+    keepWorstFailing();
+    std::sort(failing_.begin(), failing_.end(), worse);
+    for (const auto& [distance, index] : failing_) chosen.push_back({index, distance, true});
     const std::int32_t farthest = judgement.farthestSegment;
     const auto distanceOf = [&](std::int32_t i) {
         return signedDistance(judgement.x, judgement.y, judgement.segments + 4 * static_cast<std::size_t>(i));

@@ -60,10 +60,12 @@ private:
     double x_ = 0;
     double y_ = 0;
     std::size_t limit_ = pictureSegmentLimit;
-    // The worst of the failing, kept as a heap whose top is the least bad kept.
-    std::priority_queue<std::pair<double, std::int32_t>, std::vector<std::pair<double, std::int32_t>>,
-                        std::greater<std::pair<double, std::int32_t>>>
-        failing_;
+    void keepWorstFailing();
+
+    // The worst of the failing: up to twice the cap, cut back to the cap when
+    // full, so that a segment costs one comparison with the least bad kept.
+    std::vector<std::pair<double, std::int32_t>> failing_;
+    double failingBound_ = -INFINITY;
     // The nearest of the others, kept as a heap whose top is the farthest kept.
     std::priority_queue<std::pair<double, std::int32_t>> nearest_;
 };

@@ -24,6 +24,7 @@ constexpr double unjudgedHeight = 80;
 // Each first line may take this much of the reason's line.
 constexpr double quotedWidth = 230;
 constexpr std::size_t firstLineKept = 1024;
+constexpr std::size_t fewLines = 200;
 
 void openPicture(std::string& svg, double width, double height) {
     appendFormat(svg,
@@ -41,12 +42,12 @@ void openPicture(std::string& svg, double width, double height) {
         ".f{stroke:#e03131;stroke-width:2.4;marker-end:url(#af)}"
         ".s.w{stroke-width:3.5;marker-end:url(#aw)}"
         ".f.w{stroke-width:3.5;marker-end:url(#afw)}"
-        ".t{stroke:#3b5bdb;stroke-width:2.5}"
-        ".ft{stroke:#e03131;stroke-width:3.5}"
+        ".t{stroke:#3b5bdb;stroke-width:4}"
+        ".ft{stroke:#e03131;stroke-width:5}"
         ".o{stroke:#7d8fd6;stroke-width:1.2}"
         ".zs{stroke:#3b5bdb;stroke-width:1.6}"
         ".zf{stroke:#e03131;stroke-width:2.4}"
-        ".zw{stroke-width:3}"
+        ".zw{stroke-width:2}"
         ".tol{fill:#f59f00;fill-opacity:.55;stroke:none}"
         ".ext{stroke:#e03131;stroke-width:1;stroke-dasharray:5 4;fill:none}"
         ".dim{stroke:#000;stroke-width:1.2;fill:none}"
@@ -101,7 +102,7 @@ void drawFarPoint(std::string& svg, const ViewFrame& frame, const PointJudgement
     const double t = std::min(tx, ty);
     const double ex = cx + dx * t, ey = cy + dy * t;
     const double length = std::hypot(dx, dy);
-    const double sx = ex - dx / length * 60, sy = ey - dy / length * 60;
+    const double sx = ex - dx / length * 45, sy = ey - dy / length * 45;
     appendPath(svg, "far", {sx, sy, ex, ey}, false);
     labels.avoid(Box{std::min(sx, ex), std::min(sy, ey), std::max(sx, ex), std::max(sy, ey)}.grown(4));
     labels.place(svg, ex, ey,
@@ -123,6 +124,7 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
                                   compactNumber(tolerance), captionSize));
     std::string line = "largest signed distance " + compactNumber(j.farthest);
     if (j.farthestSegment >= 0) line += ", given by segment " + std::to_string(j.farthestSegment + 1);
+    else line += ", the judging's starting value: no segment gave more";
     caption(svg, 2, plainText(line, captionSize));
     caption(svg, 3, plainText("the point fails " + std::to_string(j.beyondTolerance) + " of " +
                                   std::to_string(j.segmentCount) + " segments; green: the allowed side",
@@ -158,15 +160,18 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
         const Drawn& d = drawn[k];
         CanvasSegment c = onCanvasSegments[k];
         const double length = std::hypot(c.x2 - c.x1, c.y2 - c.y1);
+        if (length >= shortestArrow) shiftInwards(c.x1, c.y1, c.x2, c.y2, shifts[k]);
         if (d.worst) {
             worstX = c.x1 / 2 + c.x2 / 2;
             worstY = c.y1 / 2 + c.y2 / 2;
         }
+        // Labels keep off the lines too while there are few; among thousands
+        // no spot would be clear, and the search would cost more than the rest.
+        if (d.worst || drawn.size() <= fewLines) labels.avoidLine(c.x1, c.y1, c.x2, c.y2);
         if (length < shortestArrow) {
             appendPath(svg, d.fails ? "ft" : "t", {c.x1, c.y1, c.x2, c.y2}, false);
             continue;
         }
-        shiftInwards(c.x1, c.y1, c.x2, c.y2, shifts[k]);
         appendInnerStrip(svg, "in", c.x1, c.y1, c.x2, c.y2, stripWidth);
         if (d.outline) {
             appendPath(svg, "o", {c.x1, c.y1, c.x2, c.y2}, false);
@@ -175,10 +180,6 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
         const char* classes = d.fails ? (d.worst ? "f w" : "f") : (d.worst ? "s w" : "s");
         appendPath(svg, classes, {c.x1, c.y1, c.x2, c.y2}, false);
         labels.avoid(arrowheadBox(c.x2, c.y2, c.x2 - c.x1, c.y2 - c.y1, d.worst ? widestArrowheadSize : arrowheadSize));
-        if (d.worst) {
-            worstX = c.x1 / 2 + c.x2 / 2;
-            worstY = c.y1 / 2 + c.y2 / 2;
-        }
     }
 
     if (inset) {

@@ -35,6 +35,8 @@ ViewFrame frameFor(const PointJudgement& judgement, const PlaneBox& bounds) {
     else if (spanX == 0) frame.scale = plotH / spanY;
     else if (spanY == 0) frame.scale = plotW / spanX;
     else frame.scale = std::min(plotW / spanX, plotH / spanY);
+    // A point beyond the frame is an arrow at the plot's edge, in a margin of its own.
+    if (!frame.pointFramed) frame.scale *= 0.8;
     frame.worldX = box.minX / 2 + box.maxX / 2;
     frame.worldY = box.minY / 2 + box.maxY / 2;
     return frame;
