@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -124,8 +125,8 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
                  j.accepted ? "#2f9e44" : "#e03131");
     labels.avoid(Box{px - 5, py - 5, px + 5, py + 5});
 
-    const double zoomFactor = zoom.scale / frame.scale;
-    const TextRun title = plainText("zoom x" + compactNumber(zoomFactor, 3) + " on the point", insetLabelSize);
+    const double zoomFactor = std::strtod(compactNumber(zoom.scale / frame.scale, 3).c_str(), nullptr);
+    const TextRun title = plainText("zoomed " + compactNumber(zoomFactor) + " times on the point", insetLabelSize);
     labels.place(svg, panel.left + 4, panel.top + 4, title, insetLabelSize, "");
 
     const double bar = roundLength(0.3 * insetPanel::width / zoom.scale), barLength = bar * zoom.scale;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -15,11 +16,12 @@ void escapeAscii(std::string& out, char c) {
     case '&': out += "&amp;"; break;
     case '<': out += "&lt;"; break;
     case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
     default: out += c;
     }
 }
 
+// Text content only: the picture never puts such text in an attribute, so a
+// double quote stays as it is.
 // The length of the UTF-8 character at `at` that XML can hold and a font can
 // show, or 0 when the byte there must be shown as \xNN.
 std::size_t printableCharacter(const std::string& s, std::size_t at) {
@@ -44,7 +46,10 @@ std::size_t printableCharacter(const std::string& s, std::size_t at) {
 std::string compactNumber(double value, int digits) {
     if (!std::isfinite(value)) return "not finite";
     char text[40];
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    // Rounded up, the largest doubles would read back as infinite.
+    do {
+        std::snprintf(text, sizeof text, "%.*g", digits--, value);
+    } while (std::isinf(std::strtod(text, nullptr)) && digits > 0);
     return text;
 }
 
@@ -62,7 +67,8 @@ TextRun plainText(const std::string& ascii, double fontSize, bool bold) {
 TextRun quotedLine(const std::string& line, double maxWidth, double fontSize) {
     const double ellipsis = wideEm * fontSize;
     TextRun run = plainText("\"", fontSize);
-    const double budget = maxWidth - 2 * textWidth("\"", fontSize) - ellipsis;
+    // The run holds the opening quote; the closing one and the ellipsis must still fit.
+    const double budget = maxWidth - textWidth("\"", fontSize) - ellipsis;
     for (std::size_t at = 0; at < line.size();) {
         const std::size_t length = printableCharacter(line, at);
         std::string shown;

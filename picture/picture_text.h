@@ -7,8 +7,9 @@
 #include <string>
 
 /// At most ten significant digits, with an exponent where the number needs
-/// one: "0.0010001185", "1414212596", "1.797693135e+308"; "not finite" for
-/// what is not a number. `digits` at most 17.
+/// one: "0.0010001185", "1414212596", "1.79769313e+308" (which reads back
+/// as a finite number); "not finite" for what is not a number. `digits` at
+/// most 17.
 std::string compactNumber(double value, int digits = 10);
 
 /// Text ready for the SVG, with the width it takes.
