@@ -34,6 +34,24 @@ double squaredDistanceToSegment(double x, double y, const std::int32_t* s) {
     return ex * ex + ey * ey;
 }
 
+// The box of every segment, in one pass the compiler turns into vector code.
+PlaneBox boxOf(const std::int32_t* s, std::size_t count) {
+    std::int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
+    for (std::size_t i = 0; i < 2 * count; ++i) {
+        const std::int32_t x = s[2 * i], y = s[2 * i + 1];
+        minX = x < minX ? x : minX;
+        maxX = x > maxX ? x : maxX;
+        minY = y < minY ? y : minY;
+        maxY = y > maxY ? y : maxY;
+    }
+    PlaneBox box;
+    if (count > 0) {
+        box.add(minX, minY);
+        box.add(maxX, maxY);
+    }
+    return box;
+}
+
 }  // namespace
 
 void SegmentChooser::begin(double x, double y, std::size_t limit) {
@@ -62,22 +80,31 @@ void SegmentChooser::keepWorstFailing() {
 
 void SegmentChooser::observe(std::int32_t index, const std::int32_t* segment, double distance) {
     if (distance >= tolerance) {
-        // A million failing segments must not cost a million entries: only the
-        // worst `limit_` can be drawn.
-        if (distance > failingBound_) {
-            failing_.push_back({distance, index});
-            if (failing_.size() == 2 * limit_) keepWorstFailing();
-        }
+        if (distance > failingBound_) considerFailing(index, distance);
         return;
     }
+    // The common case, a line too far off, costs one comparison; a segment of
+    // no length (a NaN distance) is judged by its own distance.
+    if (distance * distance >= nearestBound_) return;
+    considerNearest(index, segment);
+}
+
+// A million failing segments must not cost a million entries: only the worst
+// `limit_` can be drawn.
+void SegmentChooser::considerFailing(std::int32_t index, double distance) {
+    failing_.push_back({distance, index});
+    if (failing_.size() == 2 * limit_) keepWorstFailing();
+}
+
+void SegmentChooser::considerNearest(std::int32_t index, const std::int32_t* segment) {
     if (nearest_.size() < limit_) {
         nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
-        return;
+    } else {
+        if (!nearerThan(x_, y_, segment, nearestBound_)) return;
+        nearest_.pop();
+        nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
     }
-    const double bound = nearest_.top().first;
-    if (!(distance * distance < bound) || !nearerThan(x_, y_, segment, bound)) return;
-    nearest_.pop();
-    nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
+    if (nearest_.size() == limit_) nearestBound_ = nearest_.top().first;
 }
 
 SegmentChoice SegmentChooser::finish(const PointJudgement& judgement) {
@@ -107,19 +134,8 @@ SegmentChoice SegmentChooser::finish(const PointJudgement& judgement) {
         if (*it != farthest) chosen.push_back({*it, distanceOf(*it), false});
     }
 
-    const std::int32_t* s = judgement.segments;
     const std::size_t count = judgement.segmentCount > 0 ? static_cast<std::size_t>(judgement.segmentCount) : 0;
-    std::int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
-    for (std::size_t i = 0; i < 2 * count; ++i) {
-        minX = std::min(minX, s[2 * i]);
-        maxX = std::max(maxX, s[2 * i]);
-        minY = std::min(minY, s[2 * i + 1]);
-        maxY = std::max(maxY, s[2 * i + 1]);
-    }
-    if (count > 0) {
-        choice.bounds.add(minX, minY);
-        choice.bounds.add(maxX, maxY);
-    }
+    choice.bounds = boxOf(judgement.segments, count);
     if (count > chosen.size()) {
         choice.outlineStride = static_cast<std::int64_t>((count + pictureOutlineLimit - 1) / pictureOutlineLimit);
         std::vector<std::int32_t> taken;

@@ -61,6 +61,9 @@ private:
     double y_ = 0;
     std::size_t limit_ = pictureSegmentLimit;
     void keepWorstFailing();
+    // Out of line, so that the common path of observe stays a few instructions.
+    [[gnu::noinline]] void considerFailing(std::int32_t index, double distance);
+    [[gnu::noinline]] void considerNearest(std::int32_t index, const std::int32_t* segment);
 
     // The worst of the failing: up to twice the cap, cut back to the cap when
     // full, so that a segment costs one comparison with the least bad kept.
@@ -68,6 +71,7 @@ private:
     double failingBound_ = -INFINITY;
     // The nearest of the others, kept as a heap whose top is the farthest kept.
     std::priority_queue<std::pair<double, std::int32_t>> nearest_;
+    double nearestBound_ = INFINITY;  // the top's, once the heap holds the cap
 };
 
 /// The same choice, going over the judgement's segments itself.
