@@ -8,8 +8,15 @@
 namespace {
 
 constexpr double asciiEm = 0.62;  // the widest a digit or a lower-case letter gets
-constexpr double boldEm = 0.68;
-constexpr double wideEm = 1.0;    // any other character, at most a full em
+constexpr double capitalEm = 0.8;
+constexpr double boldFactor = 1.1;
+constexpr double wideEm = 1.0;  // any other character, and the widest letters, at most a full em
+
+double asciiWidth(char c) {
+    if (c == 'm' || c == 'w' || c == 'M' || c == 'W' || c == '@' || c == '%') return wideEm;
+    if (c >= 'A' && c <= 'Z') return capitalEm;
+    return asciiEm;
+}
 
 void escapeAscii(std::string& out, char c) {
     switch (c) {
@@ -53,8 +60,18 @@ std::string compactNumber(double value, int digits) {
     return text;
 }
 
+std::string pointCoordinate(double value) {
+    for (int digits = 10; digits < 15; ++digits) {
+        const std::string text = compactNumber(value, digits);
+        if (std::strtod(text.c_str(), nullptr) == value) return text;
+    }
+    return compactNumber(value, 15);
+}
+
 double textWidth(const std::string& ascii, double fontSize, bool bold) {
-    return static_cast<double>(ascii.size()) * fontSize * (bold ? boldEm : asciiEm);
+    double ems = 0;
+    for (char c : ascii) ems += asciiWidth(c);
+    return ems * fontSize * (bold ? boldFactor : 1);
 }
 
 TextRun plainText(const std::string& ascii, double fontSize, bool bold) {
@@ -75,7 +92,7 @@ TextRun quotedLine(const std::string& line, double maxWidth, double fontSize) {
         double width;
         if (length == 1) {
             escapeAscii(shown, line[at]);
-            width = asciiEm * fontSize;
+            width = asciiWidth(line[at]) * fontSize;
         } else if (length > 1) {
             shown = line.substr(at, length);
             width = wideEm * fontSize;
@@ -83,7 +100,7 @@ TextRun quotedLine(const std::string& line, double maxWidth, double fontSize) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(line[at]));
             shown = hex;
-            width = 4 * asciiEm * fontSize;
+            width = textWidth(shown, fontSize);
         }
         if (run.width + width > budget) {
             run.markup += "\xe2\x80\xa6";  // …

@@ -12,6 +12,11 @@
 /// most 17.
 std::string compactNumber(double value, int digits = 10);
 
+/// A coordinate of the point as read, where ten digits would hide what the
+/// jury looks for (100000000.001 is not 100000000): the shortest form of 10
+/// to 15 significant digits that reads back as the same double, or 15 digits.
+std::string pointCoordinate(double value);
+
 /// Text ready for the SVG, with the width it takes.
 struct TextRun {
     std::string markup;  // escaped for XML

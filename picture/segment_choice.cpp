@@ -85,7 +85,7 @@ void SegmentChooser::observe(std::int32_t index, const std::int32_t* segment, do
     }
     // The common case, a line too far off, costs one comparison; a segment of
     // no length (a NaN distance) is judged by its own distance.
-    if (distance * distance >= nearestBound_) return;
+    if (distance * distance > nearestBound_) return;
     considerNearest(index, segment);
 }
 

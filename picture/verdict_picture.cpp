@@ -22,7 +22,7 @@ constexpr double captionLeft = 20;
 constexpr double wideCanvas = insetPanel::left + insetPanel::width + 20;
 constexpr double unjudgedHeight = 80;
 // Each first line may take this much of the reason's line.
-constexpr double quotedWidth = 230;
+constexpr double quotedWidth = 200;
 constexpr std::size_t firstLineKept = 1024;
 constexpr std::size_t fewLines = 200;
 
@@ -106,7 +106,7 @@ void drawFarPoint(std::string& svg, const ViewFrame& frame, const PointJudgement
     appendPath(svg, "far", {sx, sy, ex, ey}, false);
     labels.avoid(Box{std::min(sx, ex), std::min(sy, ey), std::max(sx, ex), std::max(sy, ey)}.grown(4));
     labels.place(svg, ex, ey,
-                 plainText("point (" + compactNumber(j.x) + ", " + compactNumber(j.y) + ")", labelSize), labelSize,
+                 plainText("point (" + pointCoordinate(j.x) + ", " + pointCoordinate(j.y) + ")", labelSize), labelSize,
                  "");
 }
 
@@ -120,7 +120,7 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
     openPicture(svg, width, canvas::height);
 
     caption(svg, 0, plainText(verdictWords[result], titleSize, true), true);
-    caption(svg, 1, plainText("point (" + compactNumber(j.x) + ", " + compactNumber(j.y) + "); tolerance " +
+    caption(svg, 1, plainText("point (" + pointCoordinate(j.x) + ", " + pointCoordinate(j.y) + "); tolerance " +
                                   compactNumber(tolerance), captionSize));
     std::string line = "largest signed distance " + compactNumber(j.farthest);
     if (j.farthestSegment >= 0) line += ", given by segment " + std::to_string(j.farthestSegment + 1);

@@ -25,6 +25,18 @@
 
 namespace {
 
+// The longest a number may be written: ten significant digits, or up to
+// fifteen where the point's coordinate needs them to read back the same.
+std::size_t compactLength(const std::string& number) {
+    const double value = std::strtod(number.c_str(), nullptr);
+    char text[40];
+    for (int digits = 10; digits <= 15; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return std::strlen(text);
+}
+
 // What a jury needs of any picture: it parses and renders, every text lies
 // inside the canvas and clear of every arrowhead, every number is in its
 // compact form, every coordinate is finite, and the file is small.
@@ -37,11 +49,7 @@ void expectReadable(const SvgPicture& picture) {
         EXPECT_LE(text.box.bottom, picture.height);
         for (const SvgBox& head : picture.arrowheads) EXPECT_FALSE(text.box.overlaps(head));
     }
-    for (const std::string& number : picture.numbers) {
-        char compact[40];
-        std::snprintf(compact, sizeof compact, "%.10g", std::strtod(number.c_str(), nullptr));
-        EXPECT_LE(number.size(), std::strlen(compact)) << number;
-    }
+    for (const std::string& number : picture.numbers) EXPECT_LE(number.size(), compactLength(number)) << number;
     for (const SvgPath& path : picture.paths) {
         for (double c : path.points) EXPECT_TRUE(std::isfinite(c)) << path.classes;
     }
@@ -269,14 +277,14 @@ TEST(Picture, ReadableAtAGlance) {
          readExample("just-outside", "answer.txt"), true,
          {"point (933.000966, 250.000259); tolerance 1e-05", "0.001000118487 right of the line", "line of #1"}},
         {"a million-gon, a fault of 0.05 pixels", gonOutput, gonAnswer, true,
-         {"the view frames all 1000000 segments", "right of the line"}},
+         {"point (100000000.001, 314); tolerance 1e-05", "the view frames all 1000000 segments", "right of the line"}},
         {"inside, the label beside an arrowhead", readExample("inside", "output.txt"), readExample("inside", "answer.txt"),
          false, {"#10: -746.4734509"}},
         {"a point far off", "inside\n1e9 1e9\n", square, false,
          {"point (1000000000, 1000000000)", "#2: 999999990"}},
-        {"a point at 1e300", "inside\n1e300 1e300\n", square, false, {"point (1e+300, 1e+300)"}},
+        {"a point at 1e300", "inside\n1e300 1e300\n", square, false, {"point (1e+300, 1e+300)", "the view frames all 4 segments; drawn: all"}},
         {"a point at the largest doubles", "inside\n1.7976931348623157e308 -1.7976931348623157e308\n", square, false,
-         {"point (1.79769313e+308, -1.79769313e+308)"}},
+         {"point (1.7976931348623e+308, -1.7976931348623e+308)", "largest signed distance not finite, given by segment 1"}},
         {"a point near a segment of zero length", "p\n2.2 0\n", "p\n1\n0 0 0 0\n", false,
          {"point (2.2, 0)", "no segment gave more"}},
         {"four segments on one line", "p\n5 1\n", "p\n4\n0 0 10 0\n2 0 8 0\n10 0 0 0\n8 0 3 0\n", false, {"#3: 1"}},

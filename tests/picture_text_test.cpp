@@ -24,6 +24,14 @@ TEST(PictureText, NumbersInCompactForm) {
     for (const auto& row : rows) EXPECT_EQ(compactNumber(row.value), row.text);
 }
 
+TEST(PictureText, PointCoordinatesReadBackTheSame) {
+    EXPECT_EQ(pointCoordinate(100000000.001), "100000000.001");
+    EXPECT_EQ(pointCoordinate(933.000966), "933.000966");
+    EXPECT_EQ(pointCoordinate(0.1), "0.1");
+    EXPECT_EQ(pointCoordinate(1.0 / 3), "0.333333333333333");
+    EXPECT_EQ(pointCoordinate(1e300), "1e+300");
+}
+
 TEST(PictureText, QuotedLinesAreEscapedAndCutBetweenCharacters) {
     const struct {
         std::string line;
