@@ -297,6 +297,7 @@ TEST(Picture, ReadableAtAGlance) {
         const std::optional<SvgPicture> picture = readSvg(drawn.svg);
         ASSERT_TRUE(picture);
         expectReadable(*picture);
+        EXPECT_GE(picture->numbers.size(), 5u);
         EXPECT_EQ(picture->hasInset, row.inset);
         for (const std::string& text : row.texts) EXPECT_NE(picture->allText().find(text), std::string::npos) << text;
         EXPECT_TRUE(rendersWithARealRenderer(drawn.svg));

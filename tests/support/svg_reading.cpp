@@ -1,12 +1,12 @@
 #include "tests/support/svg_reading.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -63,9 +63,37 @@ SvgBox arrowhead(const std::vector<double>& p, double size) {
             std::max({y, by + hy, by - hy})};
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The numbers written in a text: -?D+(.D+)?(e[+-]D+)?, standing alone, so that
+// "\x01" holds none and "#10" holds 10.
+std::vector<std::string> numbersIn(const std::string& text) {
+    std::vector<std::string> numbers;
+    const auto digitsFrom = [&](std::size_t at) {
+        while (at < text.size() && isDigit(text[at])) ++at;
+        return at;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool negative = text[at] == '-' && at + 1 < text.size() && isDigit(text[at + 1]);
+        if (!isDigit(text[at]) && !negative) continue;
+        const char before = at == 0 ? ' ' : text[at - 1];
+        std::size_t end = digitsFrom(at + (negative ? 1 : 0));
+        if (std::isalnum(static_cast<unsigned char>(before)) || before == '.' || before == '+' || before == '\\') {
+            at = end - 1;
+            continue;
+        }
+        if (end + 1 < text.size() && text[end] == '.' && isDigit(text[end + 1])) end = digitsFrom(end + 1);
+        if (end + 2 < text.size() && text[end] == 'e' && (text[end + 1] == '+' || text[end + 1] == '-') &&
+            isDigit(text[end + 2])) {
+            end = digitsFrom(end + 2);
+        }
+        numbers.push_back(text.substr(at, end - at));
+        at = end - 1;
+    }
+    return numbers;
+}
+
 void walk(xmlNodePtr node, SvgPicture& picture) {
-    // A number stands alone: "\x01" and "#10" hold none of their own.
-    static const std::regex number(R"((^|[^0-9A-Za-z.+\\])(-?[0-9]+(\.[0-9]+)?(e[-+][0-9]+)?))");
     for (; node != nullptr; node = node->next) {
         if (node->type != XML_ELEMENT_NODE) continue;
         const std::string name(reinterpret_cast<const char*>(node->name));
@@ -81,10 +109,7 @@ void walk(xmlNodePtr node, SvgPicture& picture) {
             const double width = size * ((bold ? 0.68 : 0.62) * ascii + 1.0 * (all - ascii));
             const double x = std::atof(attribute(node, "x").c_str()), y = std::atof(attribute(node, "y").c_str());
             text.box = {x, y - 0.8 * size, x + width, y + 0.25 * size};
-            for (auto it = std::sregex_iterator(text.content.begin(), text.content.end(), number);
-                 it != std::sregex_iterator(); ++it) {
-                picture.numbers.push_back((*it)[2].str());
-            }
+            for (const std::string& number : numbersIn(text.content)) picture.numbers.push_back(number);
             picture.texts.push_back(text);
             continue;
         }
