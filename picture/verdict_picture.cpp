@@ -19,6 +19,7 @@ constexpr double captionSize = 13;
 constexpr double titleSize = 16;
 constexpr double labelSize = 13;
 constexpr double captionLeft = 20;
+constexpr double captionBottom = 26 + 20 * 4 + 6;  // below the fifth line's descenders
 constexpr double wideCanvas = insetPanel::left + insetPanel::width + 20;
 constexpr double unjudgedHeight = 80;
 // Each first line may take this much of the reason's line.
@@ -110,15 +111,9 @@ void drawFarPoint(std::string& svg, const ViewFrame& frame, const PointJudgement
                  "");
 }
 
-}  // namespace
-
-std::string drawJudgedPicture(int result, const PointJudgement& j, const SegmentChoice& choice) {
-    const ViewFrame frame = frameFor(j, choice.bounds);
-    const bool inset = needsInset(j, frame);
-    const double width = inset ? wideCanvas : canvas::width;
-    std::string svg;
-    openPicture(svg, width, canvas::height);
-
+// The verdict, the point and the tolerance, the figures of the judging, and
+// what the view holds: five lines that fit the narrow canvas whatever the numbers.
+void judgedCaption(std::string& svg, int result, const PointJudgement& j, const SegmentChoice& choice) {
     caption(svg, 0, plainText(verdictWords[result], titleSize, true), true);
     caption(svg, 1, plainText("point (" + pointCoordinate(j.x) + ", " + pointCoordinate(j.y) + "); tolerance " +
                                   compactNumber(tolerance), captionSize));
@@ -134,6 +129,18 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
     else line += std::to_string(choice.chosen.size()) + " failing or nearest, " + std::to_string(choice.outline.size()) +
                  " more (1 in " + std::to_string(choice.outlineStride) + ")";
     caption(svg, 4, plainText(line, captionSize));
+}
+
+}  // namespace
+
+std::string drawJudgedPicture(int result, const PointJudgement& j, const SegmentChoice& choice) {
+    const ViewFrame frame = frameFor(j, choice.bounds);
+    const bool inset = needsInset(j, frame);
+    const double width = inset ? wideCanvas : canvas::width;
+    std::string svg;
+    openPicture(svg, width, canvas::height);
+
+    judgedCaption(svg, result, j, choice);
 
     // The outline first, then those the point holds, then those it fails, so
     // that the failing are drawn over the others.
@@ -154,7 +161,7 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
     const std::vector<double> shifts = laneShifts(onCanvasSegments);
 
     LabelPlacer labels(Box{4, 4, width - 4, canvas::height - 4});
-    for (int i = 0; i < 5; ++i) labels.avoid(Box{0, 0, width, 26.0 + 20 * i + 6});
+    labels.avoid(Box{0, 0, width, captionBottom});
     double worstX = 0, worstY = 0;
     for (std::size_t k = 0; k < drawn.size(); ++k) {
         const Drawn& d = drawn[k];
