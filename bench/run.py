@@ -39,23 +39,29 @@ STARTUP_TARGET = 1.1
 STARTUP_MEMORY_KIB = 1024
 
 
-PICTURE_SET = "segments-1M"
+# The accepted mix of segments; a million-gon whose point fails its rounded
+# edges by far less than a pixel of the view (the picture then has its inset);
+# and 2·10^6 segments that the point fails, of which only the cap is kept.
+PICTURE_SETS = [("segments-1M", ["segments", "1000000"]), ("polygon-1M", ["polygon", "1000000"]),
+                ("failing-2M", ["failing", "2000000"])]
 PICTURE_TARGET = 0.1
 
 
-def picture_row(rounds):
-    """The drawing's own cost: checker-picture against the checker on the same test."""
-    folder = ensure_data(PICTURE_SET, dict((d[0], d[1]) for d in DATA_SETS)[PICTURE_SET])
+def picture_row(name, args, rounds):
+    """The drawing's own cost: checker-picture against the checker on the same
+    test, in time and in peak memory."""
+    folder = ensure_data(name, args)
     checker, picture = os.path.join(BUILD, "checker"), os.path.join(BUILD, "checker-picture")
     svg = os.path.join(BUILD, "bench.svg")
     run_once(checker, folder)
     run_once(picture, folder, [svg])
-    overheads = []
+    overheads, extra_memory = [], 0
     for _ in range(rounds):
-        checker_time = run_once(checker, folder)[0]
-        picture_time = run_once(picture, folder, [svg])[0]
+        checker_time, checker_rss, _ = run_once(checker, folder)
+        picture_time, picture_rss, _ = run_once(picture, folder, [svg])
         overheads.append((picture_time - checker_time) / checker_time)
-    return statistics.median(overheads), os.path.getsize(svg)
+        extra_memory = max(extra_memory, picture_rss - checker_rss)
+    return statistics.median(overheads), os.path.getsize(svg), extra_memory
 
 
 def startup_row():
@@ -141,9 +147,11 @@ def main():
               f"static C floor {floor_time * 1000:.3f} ms, ratio {checker_time / floor_time:.2f} "
               f"(target {STARTUP_TARGET}), peak {peak / 1024:.2f} MiB (limit {STARTUP_MEMORY_KIB / 1024:.1f})")
     if not options.only or "picture" in options.only:
-        overhead, size = picture_row(options.rounds)
-        print(f"picture of {PICTURE_SET}: drawing costs {overhead * 100:.1f}% of the check's time "
-              f"(target {PICTURE_TARGET * 100:.0f}%), {size / 1024:.0f} KiB")
+        for name, args in PICTURE_SETS:
+            overhead, size, extra = picture_row(name, args, options.rounds)
+            print(f"picture of {name}: drawing costs {overhead * 100:.1f}% of the check's time "
+                  f"(target {PICTURE_TARGET * 100:.0f}%), {size / 1024:.0f} KiB, "
+                  f"{max(extra, 0) / 1024:.1f} MiB more at the peak")
     if not options.only or "compile" in options.only:
         used, whole, ratio, (used_size, whole_size) = compile_row(options.rounds)
         print(f"DMOJ's compile of checker-dmoj.cpp ({used_size / 1024:.0f} KiB): {used[0]:.2f} s, processor "

@@ -51,10 +51,8 @@ void checkAnswer() {
     // of any length is compared as it is read.
     bool same = false;
     const std::string found = ouf.readStringAgainst(expected, quitfMessageLimit, same);
-    if (!same) {
-        verdictContract->noteFirstLines(expected, found);
-        quitf(resultWrongAnswer, "expected %s, found %s", expected.c_str(), found.c_str());
-    }
+    verdictContract->noteFirstLines(expected, found, same);
+    if (!same) quitf(resultWrongAnswer, "expected %s, found %s", expected.c_str(), found.c_str());
     if (expected == "Impossible") quitf(resultOk, "%s", expected.c_str());
 
     const double x = ouf.readReal();

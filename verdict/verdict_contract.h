@@ -42,11 +42,12 @@ public:
         (void)y;
         return nullptr;
     }
-    /// The first lines differ: the answer's and what was kept of the
-    /// output's. Called once, before the verdict, and only on that path.
-    virtual void noteFirstLines(const std::string& expected, const std::string& found) {
+    /// The first lines have been read: the answer's, and the output's as far
+    /// as a message would quote it; `same` when they are equal.
+    virtual void noteFirstLines(const std::string& expected, const std::string& found, bool same) {
         (void)expected;
         (void)found;
+        (void)same;
     }
     /// The point has been judged against every segment; called once, before
     /// the verdict, and only on that path.
