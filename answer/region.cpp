@@ -41,21 +41,32 @@ struct Region::Walk {
 Region::Region(const std::int32_t* segments, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t* s = segments + 4 * static_cast<std::size_t>(i);
-        if (s[0] == s[2] && s[1] == s[3]) continue;
-        ++halfPlanes_;
-        const HalfPlane h = leftOf(s);
-        if (h.b > 0) {
-            lower_.push_back(h);
-        } else if (h.b < 0) {
-            upper_.push_back(h);
-        } else if (h.a > 0) {
-            if (!hasLeft_ || stricter(h, left_)) left_ = h;
-            hasLeft_ = true;
-        } else {
-            if (!hasRight_ || stricter(h, right_)) right_ = h;
-            hasRight_ = true;
-        }
+        if (s[0] != s[2] || s[1] != s[3]) add(leftOf(s));
     }
+    decide();
+}
+
+Region::Region(const std::vector<HalfPlane>& halfPlanes) {
+    for (const HalfPlane& h : halfPlanes) add(h);
+    decide();
+}
+
+void Region::add(const HalfPlane& h) {
+    ++halfPlanes_;
+    if (h.b > 0) {
+        lower_.push_back(h);
+    } else if (h.b < 0) {
+        upper_.push_back(h);
+    } else if (h.a > 0) {
+        if (!hasLeft_ || stricter(h, left_)) left_ = h;
+        hasLeft_ = true;
+    } else {
+        if (!hasRight_ || stricter(h, right_)) right_ = h;
+        hasRight_ = true;
+    }
+}
+
+void Region::decide() {
     // Lower bounds by rising slope, upper bounds by falling slope: both
     // envelopes then meet their lines from left to right. For b of one sign,
     // slope p below slope q is the turn from p to q, one way or the other.

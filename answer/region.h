@@ -37,6 +37,10 @@ class Region {
 public:
     /// From `count` segments x1 y1 x2 y2; those of zero length are left out.
     Region(const std::int32_t* segments, std::int32_t count);
+    /// From half-planes whose a and b stay below 2^41 in magnitude and whose c
+    /// stays below 2^106; the decision is exact for those of segments only,
+    /// but any of them can be clipped.
+    explicit Region(const std::vector<HalfPlane>& halfPlanes);
 
     RegionKind kind() const { return kind_; }
     bool bounded() const { return bounded_; }
@@ -48,6 +52,8 @@ public:
 private:
     struct Walk;
     Walk walk(const ClipBox& box, bool wantPolygon) const;
+    void add(const HalfPlane& h);
+    void decide();
 
     std::vector<HalfPlane> lower_;  // b > 0, by slope rising; one of each slope, the strictest
     std::vector<HalfPlane> upper_;  // b < 0, by slope falling; one of each slope, the strictest
