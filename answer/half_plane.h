@@ -71,6 +71,17 @@ inline int side(const HalfPlane& h, const ExactPoint& p) {
     return value.sign();
 }
 
+/// side(h, crossing(p, q)) without the point: the triple product of the three
+/// lines' coefficients, 2 + 67 + 1 bits over c, signed by the crossing's W.
+inline int sideOfCrossing(const HalfPlane& h, const HalfPlane& p, const HalfPlane& q) {
+    using wide::Int;
+    const Int<1> ah = Int<1>::of(h.a), bh = Int<1>::of(h.b), ap = Int<1>::of(p.a), bp = Int<1>::of(p.b);
+    const Int<1> aq = Int<1>::of(q.a), bq = Int<1>::of(q.b);
+    const Int<2> w = ap * bq - aq * bp;
+    const Int<4> value = h.c * w + p.c * (aq * bh - ah * bq) + q.c * (ah * bp - ap * bh);
+    return w.negative() ? -value.sign() : value.sign();
+}
+
 /// -1, 0 or 1 as p lies left of q, level with it or right of it.
 inline int compareX(const ExactPoint& p, const ExactPoint& q) { return wide::compare(p.x * q.w, q.x * p.w); }
 

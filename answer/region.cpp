@@ -39,6 +39,10 @@ struct Region::Walk {
 };
 
 Region::Region(const std::int32_t* segments, std::int32_t count) {
+    // Room for all in both: only the pages that are filled are ever touched,
+    // and no growth copies a million lines.
+    lower_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    upper_.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t* s = segments + 4 * static_cast<std::size_t>(i);
         if (s[0] != s[2] || s[1] != s[3]) add(leftOf(s));
@@ -84,13 +88,13 @@ void Region::decide() {
             }
         }
         lines.resize(kept);
-        lines.shrink_to_fit();
     };
     keepStrictest(lower_, byTurn(1));
     keepStrictest(upper_, byTurn(-1));
-    const Walk deciding = walk(ClipBox::square(decidingSquare), false);
+    Walk deciding = walk(ClipBox::square(decidingSquare), true);
     kind_ = deciding.kind;
     bounded_ = kind_ != RegionKind::empty && !deciding.touchesBox;
+    if (bounded_) whole_ = std::move(deciding.polygon);
 }
 
 ClippedRegion Region::clip(const ClipBox& box) const {
@@ -140,7 +144,7 @@ Region::Walk Region::walk(const ClipBox& box, bool wantPolygon) const {
                 }
                 // The last line is needed only where it rises above (or, for
                 // upper bounds, sinks below) the crossing of its neighbours.
-                if (hull.size() >= 2 && side(back, crossing(line(hull[hull.size() - 2]), h)) >= 0) {
+                if (hull.size() >= 2 && sideOfCrossing(back, line(hull[hull.size() - 2]), h) >= 0) {
                     hull.pop_back();
                     continue;
                 }
@@ -163,11 +167,12 @@ Region::Walk Region::walk(const ClipBox& box, bool wantPolygon) const {
     const std::vector<Ref> hi = envelope(upper_, lowerCount, topRef);
 
     std::size_t i = 0, j = 0;
-    auto loBreak = [&](std::size_t k) { return crossing(line(lo[k]), line(lo[k + 1])); };
-    auto hiBreak = [&](std::size_t k) { return crossing(line(hi[k]), line(hi[k + 1])); };
+    // The side of h that the corner k of an envelope lies on.
+    auto loSide = [&](const HalfPlane& h, std::size_t k) { return sideOfCrossing(h, line(lo[k]), line(lo[k + 1])); };
+    auto hiSide = [&](const HalfPlane& h, std::size_t k) { return sideOfCrossing(h, line(hi[k]), line(hi[k + 1])); };
     // The pieces that hold the left end: corners on or left of it are behind.
-    while (i + 1 < lo.size() && side(left, loBreak(i)) <= 0) ++i;
-    while (j + 1 < hi.size() && side(left, hiBreak(j)) <= 0) ++j;
+    while (i + 1 < lo.size() && loSide(left, i) <= 0) ++i;
+    while (j + 1 < hi.size() && hiSide(left, j) <= 0) ++j;
 
     // The corners of both chains over the run of events where g >= 0, with
     // the crossings where g passes 0 on the pieces just before and after it.
@@ -197,35 +202,27 @@ Region::Walk Region::walk(const ClipBox& box, bool wantPolygon) const {
         if (kind != lowerCorner) upperChain.push_back(upperAt);
     };
     // At x = left.
-    event(side(line(hi[j]), crossing(left, line(lo[i]))), leftEnd, {leftRef, lo[i]}, {leftRef, hi[j]});
+    event(sideOfCrossing(line(hi[j]), left, line(lo[i])), leftEnd, {leftRef, lo[i]}, {leftRef, hi[j]});
     while (!closed) {
-        const bool hasLo = i + 1 < lo.size(), hasHi = j + 1 < hi.size();
-        ExactPoint pl{}, ph{};
-        bool takeLo = false, takeHi = false;
-        if (hasLo) {
-            pl = loBreak(i);
-            takeLo = side(right, pl) > 0;
-        }
-        if (hasHi) {
-            ph = hiBreak(j);
-            takeHi = side(right, ph) > 0;
-        }
+        bool takeLo = i + 1 < lo.size() && loSide(right, i) > 0;
+        bool takeHi = j + 1 < hi.size() && hiSide(right, j) > 0;
         if (takeLo && takeHi) {
+            const ExactPoint pl = crossing(line(lo[i]), line(lo[i + 1])), ph = crossing(line(hi[j]), line(hi[j + 1]));
             if (compareX(pl, ph) <= 0) takeHi = false;
             else takeLo = false;
         }
         if (takeLo) {
-            event(side(line(hi[j]), pl), lowerCorner, {lo[i], lo[i + 1]}, {});
+            event(loSide(line(hi[j]), i), lowerCorner, {lo[i], lo[i + 1]}, {});
             ++i;
         } else if (takeHi) {
-            event(side(line(lo[i]), ph), upperCorner, {}, {hi[j], hi[j + 1]});
+            event(hiSide(line(lo[i]), j), upperCorner, {}, {hi[j], hi[j + 1]});
             ++j;
         } else {
             break;
         }
     }
     // At x = right.
-    event(side(line(hi[j]), crossing(right, line(lo[i]))), rightEnd, {rightRef, lo[i]}, {rightRef, hi[j]});
+    event(sideOfCrossing(line(hi[j]), right, line(lo[i])), rightEnd, {rightRef, lo[i]}, {rightRef, hi[j]});
     if (!started) return result;
 
     result.kind = positive && width < 0 ? RegionKind::area : RegionKind::degenerate;

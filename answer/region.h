@@ -48,6 +48,8 @@ public:
     std::int64_t halfPlaneCount() const { return halfPlanes_; }
 
     ClippedRegion clip(const ClipBox& box) const;
+    /// The whole region, when it is bounded, as clip would give it.
+    ClippedRegion whole() const { return {kind_, whole_}; }
 
 private:
     struct Walk;
@@ -64,6 +66,7 @@ private:
     std::int64_t halfPlanes_ = 0;
     RegionKind kind_ = RegionKind::empty;
     bool bounded_ = false;
+    std::vector<PlanePoint> whole_;  // kept from the decision when bounded
 };
 
 /// The region of the segments clipped to the box, for drawing: the box is

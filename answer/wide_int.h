@@ -93,6 +93,16 @@ Int<N + M> operator*(const Int<N>& l, const Int<M>& r) {
     return flip ? -p : p;
 }
 
+/// The common case of two single limbs, in one machine product.
+inline Int<2> operator*(const Int<1>& l, const Int<1>& r) {
+    __extension__ typedef __int128 Product;
+    const Product p = static_cast<Product>(static_cast<std::int64_t>(l.limb[0])) * static_cast<std::int64_t>(r.limb[0]);
+    Int<2> result;
+    result.limb[0] = static_cast<std::uint64_t>(p);
+    result.limb[1] = static_cast<std::uint64_t>(static_cast<LimbProduct>(p) >> 64);
+    return result;
+}
+
 /// -1, 0 or 1 as l is below, equal to or above r.
 template <int N>
 int compare(const Int<N>& l, const Int<N>& r) {

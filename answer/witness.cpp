@@ -39,6 +39,11 @@ std::vector<PlanePoint> candidates(const ClippedRegion& clipped) {
 
 std::optional<PlanePoint> searchSquares(const Region& region, const std::int32_t* segments, std::int32_t count,
                                         RegionKind wanted) {
+    if (region.bounded()) {
+        for (const PlanePoint& p : candidates(region.whole())) {
+            if (checkerAccepts(p.x, p.y, segments, count)) return p;
+        }
+    }
     for (int k : squares) {
         const ClippedRegion clipped = region.clip(ClipBox::square(k));
         if (clipped.kind == RegionKind::empty || (wanted == RegionKind::area && clipped.kind != RegionKind::area)) {
