@@ -9,7 +9,7 @@ AnswerContract answerContract({0, 1, 2});
 
 namespace {
 
-constexpr char usage[] =
+constexpr char answerUsage[] =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict]";
 
 }  // namespace
@@ -22,7 +22,7 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool takesValue = arg == "--output" || arg == "--segments" || arg == "--picture";
-        if (takesValue && i + 1 == argc) contract.badCall(usage);
+        if (takesValue && i + 1 == argc) contract.badCall(answerUsage);
         if (arg == "--output" && !outputSeen) {
             outputSeen = true;
             contract.outputPath = argv[++i];
@@ -36,12 +36,12 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
         } else if (arg.compare(0, 2, "--") != 0 && answer == nullptr) {
             answer = argv[i];
         } else {
-            contract.badCall(usage);
+            contract.badCall(answerUsage);
         }
     }
     if (answer == nullptr || (outputSeen && contract.outputPath.empty()) ||
         (pictureSeen && contract.picturePath.empty())) {
-        contract.badCall(usage);
+        contract.badCall(answerUsage);
     }
     ans.init(answer, modeAnswer);
     if (ans.file == nullptr) contract.badCall(std::string("Can not open the answer file \"") + answer + "\"");

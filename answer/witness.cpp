@@ -37,21 +37,37 @@ std::vector<PlanePoint> candidates(const ClippedRegion& clipped) {
     return points;
 }
 
+std::optional<PlanePoint> tryIn(const ClippedRegion& clipped, RegionKind wanted, const std::int32_t* segments,
+                                std::int32_t count) {
+    if (clipped.kind == RegionKind::empty || (wanted == RegionKind::area && clipped.kind != RegionKind::area)) {
+        return std::nullopt;
+    }
+    for (const PlanePoint& p : candidates(clipped)) {
+        if (checkerAccepts(p.x, p.y, segments, count)) return p;
+    }
+    return std::nullopt;
+}
+
+// The whole region when it is bounded; then the box of the segments, a unit
+// wider all round, where a jury looks first; then growing squares.
 std::optional<PlanePoint> searchSquares(const Region& region, const std::int32_t* segments, std::int32_t count,
                                         RegionKind wanted) {
     if (region.bounded()) {
-        for (const PlanePoint& p : candidates(region.whole())) {
-            if (checkerAccepts(p.x, p.y, segments, count)) return p;
+        if (auto found = tryIn(region.whole(), wanted, segments, count)) return found;
+    }
+    if (count > 0) {
+        std::int64_t minX = segments[0], minY = segments[1], maxX = minX, maxY = minY;
+        for (std::int32_t i = 0; i < 2 * count; ++i) {
+            minX = std::min<std::int64_t>(minX, segments[2 * i]);
+            maxX = std::max<std::int64_t>(maxX, segments[2 * i]);
+            minY = std::min<std::int64_t>(minY, segments[2 * i + 1]);
+            maxY = std::max<std::int64_t>(maxY, segments[2 * i + 1]);
         }
+        const ClipBox around = ClipBox::of(minX - 1, minY - 1, maxX + 1, maxY + 1);
+        if (auto found = tryIn(region.clip(around), wanted, segments, count)) return found;
     }
     for (int k : squares) {
-        const ClippedRegion clipped = region.clip(ClipBox::square(k));
-        if (clipped.kind == RegionKind::empty || (wanted == RegionKind::area && clipped.kind != RegionKind::area)) {
-            continue;
-        }
-        for (const PlanePoint& p : candidates(clipped)) {
-            if (checkerAccepts(p.x, p.y, segments, count)) return p;
-        }
+        if (auto found = tryIn(region.clip(ClipBox::square(k)), wanted, segments, count)) return found;
     }
     return std::nullopt;
 }
