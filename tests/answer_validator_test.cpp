@@ -117,11 +117,14 @@ const CheckerCase cases[] = {
               "answer: invalid\nreason: The first line ends with byte 255, which the checker takes for the end of "
               "the file (answer.txt)\n"),
     // Bad calls: nothing on standard output, the reason on standard error.
-    validated("no answer named", squareAnswer, 2, "").withErr(usage),
+    run("no answer named", {}, {}, 2, "").on("checker-answer").withErr(usage),
     validated("unknown option", squareAnswer, {"--loose"}, 2, "").withErr(usage),
     validated("option twice", squareAnswer, {"--strict", "--strict"}, 2, "").withErr(usage),
     validated("option without its value", squareAnswer, {"--output"}, 2, "").withErr(usage),
-    validated("answer file missing", squareAnswer, {"--segments", "nowhere.txt"}, 2, "")
+    run("answer file missing", {}, {"missing.txt"}, 2, "")
+        .on("checker-answer")
+        .withErr("Can not open the answer file \"missing.txt\"\n"),
+    validated("segments' file missing", squareAnswer, {"--segments", "nowhere.txt"}, 2, "")
         .withErr("Can not open the segments' file \"nowhere.txt\"\n"),
     withFile(validated("malformed segments' file", "Impossible\n", {"--segments", "seg.txt"}, 2, "")
                  .withErr("Expected integer, but \"x\" found (seg.txt)\n"),
@@ -133,15 +136,9 @@ const CheckerCase cases[] = {
         .withErr("Can not write the output to \"no/such/out.txt\"\n"),
 };
 
-// The first row that names no answer at all runs with no argument.
 class AnswerValidator : public testing::TestWithParam<CheckerCase> {};
 
-TEST_P(AnswerValidator, ReportAndStatusAreExact) {
-    CheckerCase row = GetParam();
-    if (row.what == "no answer named") row.args.clear();
-    if (row.what == "answer file missing") row.args[0] = "missing.txt", row.err = "Can not open the answer file \"missing.txt\"\n";
-    expectCheckerCase(row);
-}
+TEST_P(AnswerValidator, ReportAndStatusAreExact) { expectCheckerCase(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AnswerValidator, testing::ValuesIn(cases), ROW_NAMES);
 

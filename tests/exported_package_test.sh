@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The exported output_validator/ folder, copied into an empty folder, builds
 # with its own script and judges the examples with 42 and 43; its source also
-# builds as DOMjudge builds a validator. checker-cms comes out static.
+# builds as DOMjudge builds a validator. The answer validator builds the same
+# way and judges the examples' answers with 42. checker-cms comes out static.
 set -euo pipefail
 root=${1:?usage: exported_package_test.sh PROJECT_ROOT}
 work=$(mktemp -d)
@@ -31,6 +32,22 @@ judge inside 42
 judge impossible 42
 judge just-outside 43
 judge malformed-point 43
+
+cp -r "$work/export/answer_validators" "$work/package/"
+[ "$(ls -A "$work/package/answer_validators/checker-answer" | sort | tr '\n' ' ')" = "build checker-answer-icpc.cpp " ] || {
+    echo "answer_validators/checker-answer/ holds more than the source and the build script" >&2
+    exit 1
+}
+(cd "$work/package/answer_validators/checker-answer" && ./build)
+for example in inside impossible just-outside; do
+    status=0
+    "$work/package/answer_validators/checker-answer/run" "$root/examples/$example/input.txt" \
+        <"$root/examples/$example/answer.txt" >/dev/null || status=$?
+    if [ "$status" -ne 42 ]; then
+        echo "answer of $example: exit $status, expected 42" >&2
+        exit 1
+    fi
+done
 
 if readelf -lW "$work/export/checker-cms" | grep -q INTERP || readelf -dW "$work/export/checker-cms" | grep -q NEEDED; then
     echo "checker-cms is dynamically linked" >&2
