@@ -64,6 +64,37 @@ def picture_row(name, args, rounds):
     return statistics.median(overheads), os.path.getsize(svg), extra_memory
 
 
+ANSWER_SET = "segments-1M"
+ANSWER_SEGMENTS = 1_000_000
+ANSWER_TIME_TARGET = 5.0
+ANSWER_BYTES_PER_SEGMENT = 64
+
+
+def answer_row(rounds):
+    """checker-answer on the answer of a test against the checker on the whole test."""
+    folder = ensure_data(ANSWER_SET, dict((d[0], d[1]) for d in DATA_SETS)[ANSWER_SET])
+    checker, validator = os.path.join(BUILD, "checker"), os.path.join(BUILD, "checker-answer")
+    answer = os.path.join(folder, "answer.txt")
+    out, err = os.path.join(BUILD, "bench.out"), os.path.join(BUILD, "bench.err")
+
+    def validate():
+        line = subprocess.run([os.path.join(BUILD, "bench", "launch"), out, err, validator, answer], check=True,
+                              capture_output=True, text=True).stdout.split()
+        if int(line[2]) != 0:
+            sys.exit(f"{ANSWER_SET}: checker-answer found the answer invalid")
+        return float(line[0]), int(line[1])
+
+    run_once(checker, folder)
+    validate()
+    ratios, peak = [], 0
+    for _ in range(rounds):
+        checker_time = run_once(checker, folder)[0]
+        validator_time, validator_peak = validate()
+        ratios.append(validator_time / checker_time)
+        peak = max(peak, validator_peak)
+    return statistics.median(ratios), peak * 1024 / ANSWER_SEGMENTS
+
+
 def startup_row():
     """The smallest example, run STARTUP_RUNS times in turn with the static C floor."""
     example = os.path.join(ROOT, "examples", "inside")
@@ -157,6 +188,11 @@ def main():
         print(f"DMOJ's compile of checker-dmoj.cpp ({used_size / 1024:.0f} KiB): {used[0]:.2f} s, processor "
               f"{used[1]:.2f} s; with the whole library ({whole_size / 1024:.0f} KiB): {whole[0]:.2f} s, processor "
               f"{whole[1]:.2f} s; ratio {ratio[0]:.2f}, processor {ratio[1]:.2f} (target {COMPILE_TARGET})")
+    if not options.only or "answer" in options.only:
+        ratio, bytes_per_segment = answer_row(options.rounds)
+        print(f"checker-answer on {ANSWER_SET}: {ratio:.2f} times the checker's time (target "
+              f"{ANSWER_TIME_TARGET:.0f}), peak {bytes_per_segment:.1f} bytes per segment "
+              f"(limit {ANSWER_BYTES_PER_SEGMENT})")
     print(f"{'data set':<18} {'checker s':>10} {'baseline s':>10} {'/base':>7} {'target':>7} {'/fscanf':>8} "
           f"{'/iostr':>7} {'peak MiB':>9} {'limit MiB':>9} {'exit':>5}")
     for name, checker_time, baseline_time, (base, fscanf, iostream), target, peak, limit, status in rows:

@@ -4,9 +4,11 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the real program
 # for SECONDS from the kept corpus and the examples. Beside it, the readers'
 # differential target (block reader against the byte-by-byte reference) runs
-# under libFuzzer for as long. Exits non-zero when any input broke a property
-# (a crash or a hang for AFL++, a difference for libFuzzer); the inputs are left
-# in build-fuzz/findings/*/crashes and */hangs and build-libfuzzer/findings/.
+# under libFuzzer for as long, and so does the region's target (an answer
+# file through the readers to the exact decision, against the slow reference).
+# Exits non-zero when any input broke a property (a crash or a hang for AFL++,
+# a difference for libFuzzer); the inputs are left in build-fuzz/findings/*/
+# crashes and */hangs, build-libfuzzer/findings/ and build-libfuzzer/region-findings/.
 set -euo pipefail
 seconds=${1:?usage: fuzz/run.sh SECONDS}
 cd "$(dirname "$0")/.."
@@ -58,13 +60,20 @@ done
 libfuzzer=build-libfuzzer
 CXX=clang++ cmake -S . -B "$libfuzzer" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHECKER_LIBFUZZER=ON \
     -DCHECKER_TESTS=OFF -DCHECKER_SANITIZE=ON >/dev/null
-cmake --build "$libfuzzer" -j "$(nproc)" --target reader_diff_fuzzer
+cmake --build "$libfuzzer" -j "$(nproc)" --target reader_diff_fuzzer region_diff_fuzzer
 rm -rf "$libfuzzer/corpus" "$libfuzzer/findings"
 mkdir -p "$libfuzzer/corpus" "$libfuzzer/findings"
 cp fuzz/readers/corpus/* "$libfuzzer/corpus/"
 readers_status=0
 (cd "$libfuzzer/findings" && ../fuzz/reader_diff_fuzzer -max_total_time="$seconds" -max_len=4096 \
     -print_final_stats=1 ../corpus >../libfuzzer.log 2>&1) || readers_status=$?
+# The region's target: an answer through the readers to the exact decision, against the reference.
+rm -rf "$libfuzzer/region-corpus" "$libfuzzer/region-findings"
+mkdir -p "$libfuzzer/region-corpus" "$libfuzzer/region-findings"
+cp fuzz/region/corpus/* "$libfuzzer/region-corpus/"
+region_status=0
+(cd "$libfuzzer/region-findings" && ../fuzz/region_diff_fuzzer -max_total_time="$seconds" -max_len=2048 \
+    -timeout=10 -print_final_stats=1 ../region-corpus >../region-libfuzzer.log 2>&1) || region_status=$?
 
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
@@ -79,6 +88,11 @@ hangs=$(stat saved_hangs)
 echo "crashes:          $crashes"
 echo "hangs:            $hangs"
 echo "reader diff runs: $(awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/libfuzzer.log")"
+echo "region diff runs: $(awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/region-libfuzzer.log")"
+if [ "$region_status" -ne 0 ]; then
+    echo "the region differs from its reference; see $libfuzzer/region-libfuzzer.log and $libfuzzer/region-findings/" >&2
+    exit "$region_status"
+fi
 if [ "$readers_status" -ne 0 ]; then
     echo "the readers differ; see $libfuzzer/libfuzzer.log and $libfuzzer/findings/" >&2
     exit "$readers_status"

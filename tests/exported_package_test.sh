@@ -2,8 +2,10 @@
 # The exported output_validator/ folder, copied into an empty folder, builds
 # with its own script into a static `run` (a dynamic one, said once, where the
 # static libraries are missing) and judges the examples with 42 and 43; its
-# source also builds as DOMjudge builds a validator. checker-cms comes out
-# static. An output_validator/ that holds anything else is not overwritten.
+# source also builds as DOMjudge builds a validator. The answer validator builds
+# the same way and judges the examples' answers with 42. checker-cms comes out
+# static. A validator folder that holds anything else is not overwritten, and
+# the jury's other answer validators are left alone.
 set -euo pipefail
 root=${1:?usage: exported_package_test.sh PROJECT_ROOT}
 work=$(mktemp -d)
@@ -42,6 +44,18 @@ judge "$run" impossible 42
 judge "$run" just-outside 43
 judge "$run" malformed-point 43
 
+cp -r "$work/export/answer_validators" "$work/package/"
+answers=$work/package/answer_validators/checker-answer
+[ "$(ls -A "$answers" | sort | tr '\n' ' ')" = "build checker-answer-icpc.cpp " ] ||
+    fail "answer_validators/checker-answer/ holds more than the source and the build script"
+(cd "$answers" && ./build)
+is_static "$answers/run" || fail "the answer validator's run is dynamically linked"
+for example in inside impossible just-outside; do
+    status=0
+    "$answers/run" "$root/examples/$example/input.txt" <"$root/examples/$example/answer.txt" >/dev/null || status=$?
+    [ "$status" -eq 42 ] || fail "answer of $example: exit $status, expected 42"
+done
+
 is_static "$work/export/checker-cms" || fail "checker-cms is dynamically linked"
 "$work/export/checker-cms" "$root/examples/inside/input.txt" "$root/examples/inside/answer.txt" \
     "$root/examples/inside/output.txt" 2>/dev/null | grep -qx "1.0"
@@ -72,3 +86,15 @@ grep -qF "$work/export/output_validator" "$work/refused.err" || fail "the refusa
 [ "$(cat "$work/export/output_validator/notes.txt")" = "keep" ] || fail "the refused folder was changed"
 bash "$root/deploy/export.sh" --force "$work/export" >/dev/null
 [ ! -e "$work/export/output_validator/notes.txt" ] || fail "--force kept the old folder's files"
+
+# The jury's own answer validators beside checker-answer/ stay; one that holds
+# more than an export wrote is refused like the output validator.
+mkdir -p "$work/export/answer_validators/jury"
+echo "keep" >"$work/export/answer_validators/jury/validate.py"
+bash "$root/deploy/export.sh" "$work/export" >/dev/null || fail "an export beside the jury's validators was refused"
+[ "$(cat "$work/export/answer_validators/jury/validate.py")" = "keep" ] || fail "the jury's answer validator was touched"
+echo "keep" >"$work/export/answer_validators/checker-answer/notes.txt"
+status=0
+bash "$root/deploy/export.sh" "$work/export" >/dev/null 2>"$work/refused.err" || status=$?
+[ "$status" -eq 1 ] || fail "an unknown answer_validators/checker-answer/ was overwritten (exit $status)"
+grep -qF "$work/export/answer_validators/checker-answer" "$work/refused.err" || fail "the refusal does not name the folder"
