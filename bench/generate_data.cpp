@@ -2,12 +2,17 @@
 //   generate_data segments N FOLDER   N segments of mixed magnitude around a known point
 //   generate_data blank-tail FOLDER   a point followed by 500 MB of mixed blanks
 //   generate_data long-line FOLDER    an answer and an output whose first line is 200 MB
-// Each folder gets input.txt, output.txt and answer.txt, judged as accepted.
+//   generate_data polygon N FOLDER    a regular N-gon of radius 10^8, rounded to integers,
+//                                     and a point 0.001 outside the middle of its first edge
+//   generate_data failing N FOLDER    N upward segments left of the point, which fails them all
+// Each folder gets input.txt, output.txt and answer.txt, judged as accepted but
+// for the polygon's, whose rounded edges the point fails by up to about 118.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,6 +102,39 @@ void longLine(const std::string& folder) {
     writeText(folder + "/output.txt", line + "\n0.5 0.25\n");
 }
 
+void failing(long count, const std::string& folder) {
+    std::FILE* answer = create(folder + "/answer.txt");
+    std::fprintf(answer, "Point\n%ld\n", count);
+    for (long i = 0; i < count; ++i) {
+        const long x = -1000 - i % 5000, y = i % 977;
+        std::fprintf(answer, "%ld %ld %ld %ld\n", x, y, x, y + 1000);
+    }
+    std::fclose(answer);
+    writeText(folder + "/output.txt", "Point\n0.5 0.25\n");
+}
+
+void polygon(long count, const std::string& folder) {
+    constexpr double radius = 1e8;
+    const auto vertex = [&](long i) {
+        const double angle = 2 * M_PI * static_cast<double>(i % count) / static_cast<double>(count);
+        return std::pair<long long, long long>{std::llround(radius * std::cos(angle)), std::llround(radius * std::sin(angle))};
+    };
+    std::FILE* answer = create(folder + "/answer.txt");
+    std::fprintf(answer, "Point\n%ld\n", count);
+    for (long i = 0; i < count; ++i) {
+        const auto [x1, y1] = vertex(i);
+        const auto [x2, y2] = vertex(i + 1);
+        std::fprintf(answer, "%lld %lld %lld %lld\n", x1, y1, x2, y2);
+    }
+    std::fclose(answer);
+    const auto [x1, y1] = vertex(0);
+    const auto [x2, y2] = vertex(1);
+    const double dx = static_cast<double>(x2 - x1), dy = static_cast<double>(y2 - y1), length = std::hypot(dx, dy);
+    std::FILE* output = create(folder + "/output.txt");
+    std::fprintf(output, "Point\n%.6f %.6f\n", (x1 + x2) / 2.0 + 0.001 * dy / length, (y1 + y2) / 2.0 - 0.001 * dx / length);
+    std::fclose(output);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -109,8 +147,14 @@ int main(int argc, char* argv[]) {
         blankTail(folder = argv[2]);
     } else if (kind == "long-line" && argc == 3) {
         longLine(folder = argv[2]);
+    } else if (kind == "failing" && argc == 4) {
+        folder = argv[3];
+        failing(std::atol(argv[2]), folder);
+    } else if (kind == "polygon" && argc == 4) {
+        folder = argv[3];
+        polygon(std::atol(argv[2]), folder);
     } else {
-        std::fprintf(stderr, "usage: generate_data segments N FOLDER | blank-tail FOLDER | long-line FOLDER\n");
+        std::fprintf(stderr, "usage: generate_data segments N FOLDER | blank-tail FOLDER | long-line FOLDER | polygon N FOLDER | failing N FOLDER\n");
         return 2;
     }
     writeText(folder + "/input.txt", "1\n");

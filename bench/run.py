@@ -7,13 +7,16 @@ warm-up and N rounds of the checker, the baseline and the two hand-written
 peers in turn, checks that all give the same exit status and standard error
 every time, and prints the medians of the per-round time ratios of the checker
 to each of them and the checker's peak resident memory, as measured by wait4
-in bench/launch.
+in bench/launch; then the start-up, the picture's cost, and DMOJ's compile of
+the checker's single file (bench/single_file_compile.py).
 """
 import argparse
 import os
 import statistics
 import subprocess
 import sys
+
+from single_file_compile import TARGET as COMPILE_TARGET, compile_row
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, "build-bench")
@@ -38,23 +41,60 @@ STARTUP_TARGET = 1.1
 STARTUP_MEMORY_KIB = 1024
 
 
-PICTURE_SET = "segments-1M"
+# The accepted mix of segments; a million-gon whose point fails its rounded
+# edges by far less than a pixel of the view (the picture then has its inset);
+# and 2·10^6 segments that the point fails, of which only the cap is kept.
+PICTURE_SETS = [("segments-1M", ["segments", "1000000"]), ("polygon-1M", ["polygon", "1000000"]),
+                ("failing-2M", ["failing", "2000000"])]
 PICTURE_TARGET = 0.1
 
 
-def picture_row(rounds):
-    """The drawing's own cost: checker-picture against the checker on the same test."""
-    folder = ensure_data(PICTURE_SET, dict((d[0], d[1]) for d in DATA_SETS)[PICTURE_SET])
+def picture_row(name, args, rounds):
+    """The drawing's own cost: checker-picture against the checker on the same
+    test, in time and in peak memory."""
+    folder = ensure_data(name, args)
     checker, picture = os.path.join(BUILD, "checker"), os.path.join(BUILD, "checker-picture")
     svg = os.path.join(BUILD, "bench.svg")
     run_once(checker, folder)
     run_once(picture, folder, [svg])
-    overheads = []
+    overheads, extra_memory = [], 0
+    for _ in range(rounds):
+        checker_time, checker_rss, _ = run_once(checker, folder)
+        picture_time, picture_rss, _ = run_once(picture, folder, [svg])
+        overheads.append((picture_time - checker_time) / checker_time)
+        extra_memory = max(extra_memory, picture_rss - checker_rss)
+    return statistics.median(overheads), os.path.getsize(svg), extra_memory
+
+
+ANSWER_SET = "segments-1M"
+ANSWER_SEGMENTS = 1_000_000
+ANSWER_TIME_TARGET = 5.0
+ANSWER_BYTES_PER_SEGMENT = 64
+
+
+def answer_row(rounds):
+    """checker-answer on the answer of a test against the checker on the whole test."""
+    folder = ensure_data(ANSWER_SET, dict((d[0], d[1]) for d in DATA_SETS)[ANSWER_SET])
+    checker, validator = os.path.join(BUILD, "checker"), os.path.join(BUILD, "checker-answer")
+    answer = os.path.join(folder, "answer.txt")
+    out, err = os.path.join(BUILD, "bench.out"), os.path.join(BUILD, "bench.err")
+
+    def validate():
+        line = subprocess.run([os.path.join(BUILD, "bench", "launch"), out, err, validator, answer], check=True,
+                              capture_output=True, text=True).stdout.split()
+        if int(line[2]) != 0:
+            sys.exit(f"{ANSWER_SET}: checker-answer found the answer invalid")
+        return float(line[0]), int(line[1])
+
+    run_once(checker, folder)
+    validate()
+    ratios, peak = [], 0
     for _ in range(rounds):
         checker_time = run_once(checker, folder)[0]
-        picture_time = run_once(picture, folder, [svg])[0]
-        overheads.append((picture_time - checker_time) / checker_time)
-    return statistics.median(overheads), os.path.getsize(svg)
+        validator_time, validator_peak = validate()
+        ratios.append(validator_time / checker_time)
+        peak = max(peak, validator_peak)
+    return statistics.median(ratios), peak * 1024 / ANSWER_SEGMENTS
 
 
 def startup_row():
@@ -140,9 +180,21 @@ def main():
               f"static C floor {floor_time * 1000:.3f} ms, ratio {checker_time / floor_time:.2f} "
               f"(target {STARTUP_TARGET}), peak {peak / 1024:.2f} MiB (limit {STARTUP_MEMORY_KIB / 1024:.1f})")
     if not options.only or "picture" in options.only:
-        overhead, size = picture_row(options.rounds)
-        print(f"picture of {PICTURE_SET}: drawing costs {overhead * 100:.1f}% of the check's time "
-              f"(target {PICTURE_TARGET * 100:.0f}%), {size / 1024:.0f} KiB")
+        for name, args in PICTURE_SETS:
+            overhead, size, extra = picture_row(name, args, options.rounds)
+            print(f"picture of {name}: drawing costs {overhead * 100:.1f}% of the check's time "
+                  f"(target {PICTURE_TARGET * 100:.0f}%), {size / 1024:.0f} KiB, "
+                  f"{max(extra, 0) / 1024:.1f} MiB more at the peak")
+    if not options.only or "compile" in options.only:
+        used, whole, ratio, (used_size, whole_size) = compile_row(options.rounds)
+        print(f"DMOJ's compile of checker-dmoj.cpp ({used_size / 1024:.0f} KiB): {used[0]:.2f} s, processor "
+              f"{used[1]:.2f} s; with the whole library ({whole_size / 1024:.0f} KiB): {whole[0]:.2f} s, processor "
+              f"{whole[1]:.2f} s; ratio {ratio[0]:.2f}, processor {ratio[1]:.2f} (target {COMPILE_TARGET})")
+    if not options.only or "answer" in options.only:
+        ratio, bytes_per_segment = answer_row(options.rounds)
+        print(f"checker-answer on {ANSWER_SET}: {ratio:.2f} times the checker's time (target "
+              f"{ANSWER_TIME_TARGET:.0f}), peak {bytes_per_segment:.1f} bytes per segment "
+              f"(limit {ANSWER_BYTES_PER_SEGMENT})")
     print(f"{'data set':<18} {'checker s':>10} {'baseline s':>10} {'/base':>7} {'target':>7} {'/fscanf':>8} "
           f"{'/iostr':>7} {'target':>7} {'peak MiB':>9} {'limit MiB':>9} {'exit':>5}")
     for name, checker_time, baseline_time, (base, fscanf, iostream), target, peak, limit, peers, status in rows:

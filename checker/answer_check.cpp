@@ -1,5 +1,6 @@
 #include "checker/answer_check.h"
 
+#include "checker/segment_reading.h"
 #include "checker/signed_distance.h"
 #include "harness/globals.h"
 #include "stream/first_lines.h"
@@ -19,49 +20,24 @@ std::int32_t* a = nullptr;  // 4·m coordinates, x1 y1 x2 y2 for each segment in
 // Where the largest signed distance starts, as the task counts it.
 constexpr double distanceFloor = -1e9;
 
-// The count comes from the jury but is not trusted for a size: the storage grows
-// only as integers actually arrive, so a count far beyond the data fails at the
-// first missing integer instead of allocating for it. realloc lets large blocks
-// grow in place, so they never stand twice in memory.
-void readCoordinates() {
-    const std::size_t total = 4 * static_cast<std::size_t>(m);
-    std::size_t capacity = 0;
-    for (std::size_t i = 0; i < total; ++i) {
-        std::int32_t value = ans.readInteger();
-        if (i == capacity) {
-            std::size_t grown = capacity < 1024 ? 1024 : capacity * 2;
-            if (grown > total) grown = total;
-            void* storage = std::realloc(a, grown * sizeof(std::int32_t));
-            // A fault of the answer file like any other, named as they are.
-            if (storage == nullptr) ans.refuse("Not enough memory for the answer's segments");
-            a = static_cast<std::int32_t*>(storage);
-            capacity = grown;
-        }
-        a[i] = value;
-    }
-}
-
 }  // namespace
 
 void checkAnswer() {
-    // Of either line only what the message can quote is kept, so a line of
-    // any length costs the judge no memory. An empty first line is judged like
-    // any other, but a file with no byte at all is a jury's file gone wrong,
-    // not an answer: that is known before the output is read.
-    const FirstLines lines = readFirstLines(ans, ouf, quitfMessageLimit, [] {
+    // Of either line only what a message or a figure can show is kept, so a
+    // line of any length costs the judge no memory. An empty first line is
+    // judged like any other, but a file with no byte at all is a jury's file
+    // gone wrong, not an answer: that is known before the output is read.
+    const FirstLines lines = readFirstLines(ans, ouf, quitfMessageLimit + VerdictContract::firstLineShown, quitfMessageLimit, [] {
         if (ans.metEndBeforeAnyByte()) ans.refuse("Answer file is empty");
     });
+    verdictContract->noteFirstLines(lines.expected, lines.found, lines.same);
     if (!lines.same) quitf(resultWrongAnswer, "expected %s, found %s", lines.expected.c_str(), lines.found.c_str());
     if (lines.expectedIs("Impossible")) quitf(resultOk, "%s", lines.expected.c_str());
 
     const double x = ouf.readReal();
     const double y = ouf.readReal();
 
-    m = ans.readInteger();
-    if (m < 0) {
-        ans.refuse(("Expected non-negative segment count, but \"" + std::to_string(m) + "\" found").c_str());
-    }
-    readCoordinates();
+    m = readSegments(ans, a);
 
     // "nan" passes the reader, and a NaN distance never raises the maximum, so
     // such a point would otherwise be inside every region.

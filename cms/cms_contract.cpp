@@ -7,13 +7,23 @@
 
 #include <cstdio>
 
+namespace {
+
+// CMS shows its admins the lines of standard error that start so, and fails the
+// evaluation when one holds a control character or any byte of 0x80 to 0xBF,
+// and when standard error is not UTF-8 at all: only printable ASCII is safe.
+constexpr char adminPrefix[] = "ADMIN_MESSAGE: ";
+
+}  // namespace
+
 CmsContract cmsContract;
 
 void CmsContract::tell(int result, const std::string& message) {
-    const std::string line = boundedVerdictLine(result, message);
+    const std::string line = boundedVerdictLine(result, message, contractTextLimit, TextForm::printableAscii);
     if (result != resultFail) {
         std::fputs(result == resultOk ? "1.0\n" : "0.0\n", stdout);
         std::fputs(result == resultOk ? "translate:success\n" : "translate:wrong\n", stderr);
+        std::fputs(adminPrefix, stderr);
     }
     std::fputs(line.c_str(), stderr);
     endRun(resultRow(result).cmsStatus);

@@ -1,8 +1,9 @@
 // The comparator contract of CMS: the score, 1.0 or 0.0, on standard output;
 // on standard error "translate:success" or "translate:wrong" and, on a second
-// line that CMS keeps from the contestant, the verdict as the console shows it.
-// A fail exits non-zero with its message on standard error, so that CMS reports
-// an evaluation failure instead of scoring the contestant.
+// line that CMS shows its admins only, "ADMIN_MESSAGE: " and the verdict as the
+// console shows it, in printable ASCII. A fail exits non-zero with its message
+// on standard error, so that CMS reports an evaluation failure instead of
+// scoring the contestant; no contestant's bytes can cause one.
 #pragma once
 
 #include "verdict/verdict_contract.h"

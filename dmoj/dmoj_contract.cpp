@@ -3,6 +3,7 @@
 #include "harness/bind_files.h"
 #include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
+#include "verdict/text_escape.h"
 #include "verdict/verdict.h"
 
 #include <cstdio>
@@ -10,8 +11,11 @@
 DmojContract dmojContract;
 
 void DmojContract::tell(int result, const std::string& message) {
-    // The feedback is shown on a results page.
-    if (!message.empty()) std::fputs(boundedLine(message).c_str(), stdout);
+    // DMOJ decodes standard output as strict UTF-8 before it reads the exit
+    // status: one stray byte would turn any verdict into a wrong answer. Its
+    // results page shows the feedback.
+    const std::string feedback = boundedText(message, contractTextLimit - 1, TextForm::utf8);
+    if (!feedback.empty()) std::printf("%s\n", feedback.c_str());
     endRun(resultRow(result).dmojStatus);
 }
 

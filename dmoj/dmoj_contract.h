@@ -1,6 +1,7 @@
 // DMOJ's bridged checker of the coci type, called with its default arguments:
 // exit 0 accepted, 1 wrong answer, 2 presentation error, 3 fail, and the
-// message on standard output, which DMOJ shows as the feedback.
+// message on standard output, which DMOJ shows as the feedback: valid UTF-8
+// without control characters, cut only between characters.
 #pragma once
 
 #include "verdict/verdict_contract.h"

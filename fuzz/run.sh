@@ -3,11 +3,15 @@
 # Builds the checker and the fuzzing oracle with AFL++ instrumentation,
 # AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the real program
 # for SECONDS from the kept corpus and the examples. Beside it, the readers'
-# two differential targets (the block reader, and the first lines read side by
-# side, against the byte-by-byte reference) run under libFuzzer for as long.
+# differential target (block reader against the byte-by-byte reference) runs
+# under libFuzzer for as long, and so do the first lines' target (the two
+# first lines read side by side, against two whole reads of the reference)
+# and the region's target (an answer file through the readers to the exact
+# decision, against the slow reference).
 # Exits non-zero when any input broke a property (a crash or a hang for AFL++,
-# a difference for libFuzzer); the inputs are left in
-# build-fuzz/findings/*/crashes and */hangs and build-libfuzzer/*/findings/.
+# a difference for libFuzzer); the inputs are left in build-fuzz/findings/*/
+# crashes and */hangs, build-libfuzzer/findings/, build-libfuzzer/line-pair-findings/
+# and build-libfuzzer/region-findings/.
 set -euo pipefail
 seconds=${1:?usage: fuzz/run.sh SECONDS}
 cd "$(dirname "$0")/.."
@@ -55,24 +59,30 @@ for i in $(seq 1 "$instances"); do
     pids+=($!)
 done
 
-# The readers' differential targets, in-process under libFuzzer, side by side.
+# The readers' differential target, in-process under libFuzzer.
 libfuzzer=build-libfuzzer
 CXX=clang++ cmake -S . -B "$libfuzzer" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHECKER_LIBFUZZER=ON \
     -DCHECKER_TESTS=OFF -DCHECKER_SANITIZE=ON >/dev/null
-cmake --build "$libfuzzer" -j "$(nproc)" --target reader_diff_fuzzer line_pair_diff_fuzzer
+cmake --build "$libfuzzer" -j "$(nproc)" --target reader_diff_fuzzer line_pair_diff_fuzzer region_diff_fuzzer
+rm -rf "$libfuzzer/corpus" "$libfuzzer/findings"
+mkdir -p "$libfuzzer/corpus" "$libfuzzer/findings"
+cp fuzz/readers/corpus/* "$libfuzzer/corpus/"
 readers_status=0
-reader_pids=()
-for target in reader_diff:corpus line_pair_diff:line_pair_corpus; do
-    name=${target%%:*}
-    work=$libfuzzer/$name
-    rm -rf "$work"
-    mkdir -p "$work/corpus" "$work/findings"
-    cp "fuzz/readers/${target#*:}"/* "$work/corpus/"
-    (cd "$work/findings" && "../../fuzz/${name}_fuzzer" -max_total_time="$seconds" -max_len=4096 \
-        -print_final_stats=1 ../corpus >../libfuzzer.log 2>&1) &
-    reader_pids+=($!)
-done
-for pid in "${reader_pids[@]}"; do wait "$pid" || readers_status=$?; done
+(cd "$libfuzzer/findings" && ../fuzz/reader_diff_fuzzer -max_total_time="$seconds" -max_len=4096 \
+    -print_final_stats=1 ../corpus >../libfuzzer.log 2>&1) || readers_status=$?
+# The first lines read side by side, each file in blocks of its own size, against two whole reads.
+rm -rf "$libfuzzer/line-pair-corpus" "$libfuzzer/line-pair-findings"
+mkdir -p "$libfuzzer/line-pair-corpus" "$libfuzzer/line-pair-findings"
+cp fuzz/readers/line_pair_corpus/* "$libfuzzer/line-pair-corpus/"
+(cd "$libfuzzer/line-pair-findings" && ../fuzz/line_pair_diff_fuzzer -max_total_time="$seconds" -max_len=4096 \
+    -print_final_stats=1 ../line-pair-corpus >../line-pair-libfuzzer.log 2>&1) || readers_status=$?
+# The region's target: an answer through the readers to the exact decision, against the reference.
+rm -rf "$libfuzzer/region-corpus" "$libfuzzer/region-findings"
+mkdir -p "$libfuzzer/region-corpus" "$libfuzzer/region-findings"
+cp fuzz/region/corpus/* "$libfuzzer/region-corpus/"
+region_status=0
+(cd "$libfuzzer/region-findings" && ../fuzz/region_diff_fuzzer -max_total_time="$seconds" -max_len=2048 \
+    -timeout=10 -print_final_stats=1 ../region-corpus >../region-libfuzzer.log 2>&1) || region_status=$?
 
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
@@ -86,11 +96,15 @@ crashes=$(stat saved_crashes)
 hangs=$(stat saved_hangs)
 echo "crashes:          $crashes"
 echo "hangs:            $hangs"
-runs() { awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/$1/libfuzzer.log"; }
-echo "reader diff runs: $(runs reader_diff)"
-echo "line pair runs:   $(runs line_pair_diff)"
+echo "reader diff runs: $(awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/libfuzzer.log")"
+echo "line pair runs:   $(awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/line-pair-libfuzzer.log")"
+echo "region diff runs: $(awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/region-libfuzzer.log")"
+if [ "$region_status" -ne 0 ]; then
+    echo "the region differs from its reference; see $libfuzzer/region-libfuzzer.log and $libfuzzer/region-findings/" >&2
+    exit "$region_status"
+fi
 if [ "$readers_status" -ne 0 ]; then
-    echo "the readers differ; see $libfuzzer/*/libfuzzer.log and $libfuzzer/*/findings/" >&2
+    echo "the readers differ; see $libfuzzer/*libfuzzer.log, $libfuzzer/findings/ and $libfuzzer/line-pair-findings/" >&2
     exit "$readers_status"
 fi
 if [ "$status" -ne 0 ]; then

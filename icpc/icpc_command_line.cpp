@@ -29,6 +29,10 @@ void registerIcpcCmd(int argc, char* argv[]) {
     if (!isFolder(argv[3])) quit(resultFail, std::string("Feedback folder not found: \"") + argv[3] + "\"");
     icpcContract.useFeedbackFolder(argv[3]);
     for (int i = 4; i < argc; ++i) {
+        // DOMjudge splits its flag string at every blank, so two blanks in a row
+        // or one at the end give an empty flag; refusing it would switch the
+        // validator off for the whole problem.
+        if (argv[i][0] == '\0') continue;
         if (!isKnownFlag(argv[i])) quit(resultFail, std::string("Unknown flag: \"") + argv[i] + "\"");
     }
     // With descriptor 0 closed, the next file opened would take its place and

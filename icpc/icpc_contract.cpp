@@ -3,8 +3,10 @@
 #include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_text.h"
+#include "verdict/whole_file.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 IcpcContract icpcContract;
 
@@ -15,21 +17,44 @@ std::string IcpcContract::feedbackPath(const std::string& name) const {
     return folder_ + (endsWithSlash ? "" : "/") + name;
 }
 
+void IcpcContract::noteFirstLines(const std::string& expected, const std::string& found, bool same) {
+    DrawingContract::noteFirstLines(expected, found, same);
+    if (!same) firstLines_ = firstLineDifference(expected, found);
+}
+
+// judgemessage.txt reaches a judge's terminal and DOMjudge's database, so a
+// contestant's bytes in it are escaped.
 void IcpcContract::tell(int result, const std::string& message) {
     if (result == resultFail) judgeError(message);
-    const std::string figures = judgement() != nullptr ? pointFigures(*judgement()) : "";
-    const std::string line = boundedVerdictLine(result, message, contractTextLimit - figures.size());
-    if (!writeWholeFile(feedbackPath("judgemessage.txt"), line + figures)) {
-        judgeError("Can not write to " + feedbackPath("judgemessage.txt"));
+    removeStale("judgeerror.txt");
+    std::string text = boundedVerdictLine(result, message, verdictLineLimit, TextForm::utf8) + firstLines_;
+    if (judgement() != nullptr) text += pointFigures(*judgement());
+    // The picture only helps the jury: one that cannot be written leaves the verdict as it is.
+    if (judgement() != nullptr && !writePicture(result)) {
+        text += boundedText("Can not write the picture to " + feedbackPath("judgeimage.svg"), verdictLineLimit - 1,
+                            TextForm::utf8) +
+                "\n";
     }
-    if (judgement() != nullptr && !writeWholeFile(feedbackPath("judgeimage.svg"), picture(result))) {
-        judgeError("Can not write to " + feedbackPath("judgeimage.svg"));
+    if (!pictureWritten_) removeStale("judgeimage.svg");
+    if (!writeWholeFile(feedbackPath("judgemessage.txt"), text)) {
+        judgeError("Can not write to " + feedbackPath("judgemessage.txt"));
     }
     endRun(resultRow(result).icpcStatus);
 }
 
+bool IcpcContract::writePicture(int finalResult) {
+    pictureWritten_ = writeWholeFile(feedbackPath("judgeimage.svg"), picture(finalResult));
+    return pictureWritten_;
+}
+
+void IcpcContract::removeStale(const char* name) const {
+    // unlink leaves a folder of that name alone.
+    if (!folder_.empty()) ::unlink(feedbackPath(name).c_str());
+}
+
 void IcpcContract::judgeError(const std::string& reason) {
-    const std::string text = boundedVerdictLine(resultFail, reason);
+    const std::string text = boundedVerdictLine(resultFail, reason, verdictLineLimit, TextForm::utf8);
+    if (!pictureWritten_) removeStale("judgeimage.svg");
     if (folder_.empty() || !writeWholeFile(feedbackPath("judgeerror.txt"), text)) std::fputs(text.c_str(), stderr);
     endRun(resultRow(resultFail).icpcStatus);
 }

@@ -1,11 +1,12 @@
 // The output-validator contract of the problem package format that ICPC-style
 // judging systems speak: exit 42 for accepted and 43 for a wrong answer (a
 // presentation error too, as these systems have no such verdict), the verdict
-// and the point's figures in judgemessage.txt, a picture of a judged point in
+// and its figures in judgemessage.txt, a picture of a judged point in
 // judgeimage.svg, and every fault of the jury's
 // files or of the call as a judge error: another exit status, the reason in
 // judgeerror.txt, or on standard error while there is no folder to write to.
-// Nothing else is written, on the console or outside the feedback folder.
+// Nothing else is written, on the console or outside the feedback folder; a
+// judgeimage.svg or judgeerror.txt that this run does not write is removed.
 #pragma once
 
 #include "picture/drawing_contract.h"
@@ -19,12 +20,19 @@ public:
     /// The path of a file in the feedback folder.
     std::string feedbackPath(const std::string& name) const;
 
+    void noteFirstLines(const std::string& expected, const std::string& found, bool same) override;
     [[noreturn]] void tell(int result, const std::string& message) override;
 
 private:
     [[noreturn]] void judgeError(const std::string& reason);
+    /// Writes the picture of the judged point; false when it could not be written.
+    bool writePicture(int finalResult);
+    /// Removes a file of the feedback folder that an earlier run may have left.
+    void removeStale(const char* name) const;
 
     std::string folder_;
+    std::string firstLines_;  // where the first lines differ, when they do
+    bool pictureWritten_ = false;
 };
 
 extern IcpcContract icpcContract;

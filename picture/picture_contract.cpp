@@ -3,7 +3,7 @@
 #include "harness/bind_files.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
-#include "verdict/verdict_text.h"
+#include "verdict/whole_file.h"
 
 #include <cstdio>
 

@@ -3,6 +3,7 @@
 #include "checker/signed_distance.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <queue>
 #include <utility>
@@ -33,35 +34,85 @@ double squaredDistanceToSegment(double x, double y, const std::int32_t* s) {
     return ex * ex + ey * ey;
 }
 
+// The box of every segment, in one pass the compiler turns into vector code.
+PlaneBox boxOf(const std::int32_t* s, std::size_t count) {
+    std::int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
+    for (std::size_t i = 0; i < 2 * count; ++i) {
+        const std::int32_t x = s[2 * i], y = s[2 * i + 1];
+        minX = x < minX ? x : minX;
+        maxX = x > maxX ? x : maxX;
+        minY = y < minY ? y : minY;
+        maxY = y > maxY ? y : maxY;
+    }
+    PlaneBox box;
+    if (count > 0) {
+        box.add(minX, minY);
+        box.add(maxX, maxY);
+    }
+    return box;
+}
+
 }  // namespace
 
 void SegmentChooser::begin(double x, double y, std::size_t limit) {
     begun_ = true;
     x_ = x;
     y_ = y;
-    limit_ = limit;
+    limit_ = std::max<std::size_t>(limit, 1);
+    failing_.reserve(2 * limit_);
+}
+
+namespace {
+
+// Worse first, and of two equally bad the first in the file.
+bool worse(const std::pair<double, std::int32_t>& l, const std::pair<double, std::int32_t>& r) {
+    return l.first > r.first || (l.first == r.first && l.second < r.second);
+}
+
+}  // namespace
+
+void SegmentChooser::keepWorstFailing() {
+    if (failing_.size() <= limit_) return;
+    std::nth_element(failing_.begin(), failing_.begin() + static_cast<std::ptrdiff_t>(limit_ - 1), failing_.end(), worse);
+    failing_.resize(limit_);
+    failingBound_ = failing_.back().first;
 }
 
 void SegmentChooser::observe(std::int32_t index, const std::int32_t* segment, double distance) {
     if (distance >= tolerance) {
-        failing_.push_back({index, distance, true});
+        if (distance > failingBound_) considerFailing(index, distance);
         return;
     }
-    if (nearest_.size() < limit_) {
-        nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
-        return;
-    }
-    const double bound = nearest_.top().first;
-    if (!(distance * distance < bound) || !nearerThan(x_, y_, segment, bound)) return;
-    nearest_.pop();
-    nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
+    // The common case, a line too far off, costs one comparison; a segment of
+    // no length (a NaN distance) is judged by its own distance.
+    if (distance * distance > nearestBound_) return;
+    considerNearest(index, segment);
 }
 
-std::vector<ChosenSegment> SegmentChooser::finish(const PointJudgement& judgement) {
-    std::vector<ChosenSegment> chosen = std::move(failing_);
-    std::sort(chosen.begin(), chosen.end(),
-              [](const ChosenSegment& l, const ChosenSegment& r) { return l.distance > r.distance; });
-    if (chosen.size() > limit_) chosen.resize(limit_);
+// A million failing segments must not cost a million entries: only the worst
+// `limit_` can be drawn.
+void SegmentChooser::considerFailing(std::int32_t index, double distance) {
+    failing_.push_back({distance, index});
+    if (failing_.size() == 2 * limit_) keepWorstFailing();
+}
+
+void SegmentChooser::considerNearest(std::int32_t index, const std::int32_t* segment) {
+    if (nearest_.size() < limit_) {
+        nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
+    } else {
+        if (!nearerThan(x_, y_, segment, nearestBound_)) return;
+        nearest_.pop();
+        nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
+    }
+    if (nearest_.size() == limit_) nearestBound_ = nearest_.top().first;
+}
+
+SegmentChoice SegmentChooser::finish(const PointJudgement& judgement) {
+    SegmentChoice choice;
+    std::vector<ChosenSegment>& chosen = choice.chosen;
+    keepWorstFailing();
+    std::sort(failing_.begin(), failing_.end(), worse);
+    for (const auto& [distance, index] : failing_) chosen.push_back({index, distance, true});
     const std::int32_t farthest = judgement.farthestSegment;
     const auto distanceOf = [&](std::int32_t i) {
         return signedDistance(judgement.x, judgement.y, judgement.segment(i));
@@ -82,10 +133,23 @@ std::vector<ChosenSegment> SegmentChooser::finish(const PointJudgement& judgemen
     for (auto it = others.rbegin(); it != others.rend() && chosen.size() < limit_; ++it) {
         if (*it != farthest) chosen.push_back({*it, distanceOf(*it), false});
     }
-    return chosen;
+
+    const std::size_t count = judgement.segmentCount > 0 ? static_cast<std::size_t>(judgement.segmentCount) : 0;
+    choice.bounds = boxOf(judgement.segments, count);
+    if (count > chosen.size()) {
+        choice.outlineStride = static_cast<std::int64_t>((count + pictureOutlineLimit - 1) / pictureOutlineLimit);
+        std::vector<std::int32_t> taken;
+        for (const ChosenSegment& c : chosen) taken.push_back(c.index);
+        std::sort(taken.begin(), taken.end());
+        for (std::size_t i = 0; i < count; i += static_cast<std::size_t>(choice.outlineStride)) {
+            const auto index = static_cast<std::int32_t>(i);
+            if (!std::binary_search(taken.begin(), taken.end(), index)) choice.outline.push_back(index);
+        }
+    }
+    return choice;
 }
 
-std::vector<ChosenSegment> chooseSegments(const PointJudgement& judgement, std::size_t limit) {
+SegmentChoice chooseSegments(const PointJudgement& judgement, std::size_t limit) {
     SegmentChooser chooser;
     chooser.begin(judgement.x, judgement.y, limit);
     for (std::int32_t i = 0; i < judgement.segmentCount; ++i) {

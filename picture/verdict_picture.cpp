@@ -1,130 +1,99 @@
 #include "picture/verdict_picture.h"
 
-#include "picture/segment_choice.h"
+#include "checker/signed_distance.h"
+#include "picture/inset_view.h"
+#include "picture/label_placement.h"
+#include "picture/overlap_lanes.h"
+#include "picture/segment_marks.h"
+#include "picture/svg_writing.h"
 #include "picture/view_frame.h"
 #include "verdict/result_codes.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
-#include <initializer_list>
 
 namespace {
 
-constexpr double stripWidth = 7;  // the shaded inner side, in canvas units
+constexpr double captionSize = 13;
+constexpr double titleSize = 16;
+constexpr double labelSize = 13;
+constexpr double captionLeft = 20;
+constexpr double captionBottom = 26 + 20 * 4 + 6;  // below the fifth line's descenders
+constexpr double wideCanvas = insetPanel::left + insetPanel::width + 20;
+constexpr double unjudgedHeight = 80;
+// Each first line may take this much of the reason's line.
+constexpr double quotedWidth = 200;
+constexpr std::size_t firstLineKept = 1024;
+constexpr std::size_t fewLines = 200;
 
-void append(std::string& svg, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void append(std::string& svg, const char* format, ...) {
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    if (length > 0) svg.append(text, std::min(static_cast<std::size_t>(length), sizeof text - 1));
-}
-
-// A canvas coordinate, kept finite and within reach of any renderer.
-double onCanvas(double value) {
-    if (!std::isfinite(value)) return 0;
-    return std::max(-1e6, std::min(1e6, value));
-}
-
-// Canvas coordinates with two decimals, written by hand: printf's exact
-// conversion of a double is most of the cost of a picture's 16,000 numbers.
-// The value is within a million, so its hundredths fit an integer.
-void appendCoordinate(std::string& svg, double value) {
-    long long hundredths = std::llround(onCanvas(value) * 100);
-    if (hundredths < 0) {
-        svg += '-';
-        hundredths = -hundredths;
-    }
-    char digits[24];
-    int at = sizeof digits;
-    digits[--at] = static_cast<char>('0' + hundredths % 10);
-    digits[--at] = static_cast<char>('0' + hundredths / 10 % 10);
-    digits[--at] = '.';
-    long long whole = hundredths / 100;
-    do {
-        digits[--at] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
-    svg.append(digits + at, sizeof digits - at);
-}
-
-// A path through the points (x, y, x, y, ...), closed when asked.
-void appendPath(std::string& svg, const char* classes, std::initializer_list<double> coordinates, bool closed) {
-    svg += "<path class=\"";
-    svg += classes;
-    svg += "\" d=\"";
-    int i = 0;
-    for (double c : coordinates) {
-        if (i % 2 == 0) svg += i == 0 ? 'M' : 'L';
-        else svg += ' ';
-        appendCoordinate(svg, c);
-        ++i;
-    }
-    svg += closed ? "z\"/>\n" : "\"/>\n";
-}
-
-// A figure of the caption: %0.10lf of a finite value, or a word.
-std::string figure(double value) {
-    if (!std::isfinite(value)) return "not a number";
-    char text[400];
-    std::snprintf(text, sizeof text, "%0.10lf", value);
-    return text;
-}
-
-void openPicture(std::string& svg) {
-    append(svg,
-           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f %.0f\">\n",
-           canvas::width, canvas::height, canvas::width, canvas::height);
+void openPicture(std::string& svg, double width, double height) {
+    appendFormat(svg,
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f %.0f\">\n",
+                 width, height, width, height);
     svg +=
         "<style>"
-        "text{font-family:sans-serif;font-size:14px;fill:#222}"
+        "text{font-family:sans-serif;font-size:13px;fill:#222}"
         ".cap{font-size:16px;font-weight:bold}"
+        ".lb{fill:#fff;fill-opacity:.85;stroke:none}"
         ".in{fill:#2a9d3a;fill-opacity:.28;stroke:none}"
-        ".s{stroke:#3b5bdb;stroke-width:1.6;fill:none;marker-end:url(#a)}"
-        ".f{stroke:#e03131;stroke-width:2.4;fill:none;marker-end:url(#af)}"
-        ".w{stroke-width:4}"
+        ".s,.f,.t,.ft,.o,.zs,.zf{fill:none;stroke-linecap:round}"
+        ".s{stroke:#3b5bdb;stroke-width:1.6;marker-end:url(#a)}"
+        ".f{stroke:#e03131;stroke-width:2.4;marker-end:url(#af)}"
+        ".s.w{stroke-width:3.5;marker-end:url(#aw)}"
+        ".f.w{stroke-width:3.5;marker-end:url(#afw)}"
+        ".t{stroke:#3b5bdb;stroke-width:4}"
+        ".ft{stroke:#e03131;stroke-width:5}"
+        ".o{stroke:#7d8fd6;stroke-width:1.2}"
+        ".zs{stroke:#3b5bdb;stroke-width:1.6}"
+        ".zf{stroke:#e03131;stroke-width:2.4}"
+        ".zw{stroke-width:2}"
+        ".tol{fill:#f59f00;fill-opacity:.55;stroke:none}"
+        ".ext{stroke:#e03131;stroke-width:1;stroke-dasharray:5 4;fill:none}"
+        ".dim{stroke:#000;stroke-width:1.2;fill:none}"
+        ".bar{stroke:#000;stroke-width:1.5;fill:none}"
+        ".panel{fill:#fff;stroke:#555;stroke-width:1}"
+        ".mk{fill:none;stroke:#555;stroke-width:1.2}"
+        ".lk{fill:none;stroke:#888;stroke-width:1;stroke-dasharray:3 3}"
         ".pt{stroke:#000;stroke-width:1.5}"
         ".far{stroke:#000;stroke-width:2;marker-end:url(#ap)}"
-        "</style>\n"
-        "<defs>"
-        "<marker id=\"a\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"7\" markerHeight=\"7\" "
-        "orient=\"auto\"><path d=\"M0 0L10 5L0 10z\" fill=\"#3b5bdb\"/></marker>"
-        "<marker id=\"af\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"6\" markerHeight=\"6\" "
-        "orient=\"auto\"><path d=\"M0 0L10 5L0 10z\" fill=\"#e03131\"/></marker>"
-        "<marker id=\"ap\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"8\" markerHeight=\"8\" "
-        "orient=\"auto\"><path d=\"M0 0L10 5L0 10z\" fill=\"#000\"/></marker>"
-        "</defs>\n"
-        "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-}
-
-void caption(std::string& svg, int line, const std::string& text, bool strong = false) {
-    append(svg, "<text x=\"20\" y=\"%d\"%s>%s</text>\n", 28 + 22 * line, strong ? " class=\"cap\"" : "", text.c_str());
-}
-
-void drawSegment(std::string& svg, const ViewFrame& frame, const std::int32_t* s, bool fails, bool farthest) {
-    const double x1 = onCanvas(frame.toCanvasX(s[0])), y1 = onCanvas(frame.toCanvasY(s[1]));
-    const double x2 = onCanvas(frame.toCanvasX(s[2])), y2 = onCanvas(frame.toCanvasY(s[3]));
-    // The left of the direction in the plane, (-dy, dx), is (cy, -cx) of the
-    // canvas vector (cx, cy), as the canvas's y axis points down.
-    const double cx = x2 - x1, cy = y2 - y1, length = std::hypot(cx, cy);
-    if (length > 0) {
-        const double nx = cy / length * stripWidth, ny = -cx / length * stripWidth;
-        appendPath(svg, "in", {x1, y1, x2, y2, x2 + nx, y2 + ny, x1 + nx, y1 + ny}, true);
+        "</style>\n<defs>";
+    // Arrowheads in canvas units, not in strokes, so that each one's box is known.
+    const struct {
+        const char* id;
+        double size;
+        const char* colour;
+    } heads[] = {{"a", arrowheadSize, "#3b5bdb"},
+                 {"af", arrowheadSize, "#e03131"},
+                 {"aw", widestArrowheadSize, "#3b5bdb"},
+                 {"afw", widestArrowheadSize, "#e03131"},
+                 {"ap", arrowheadSize, "#000"}};
+    for (const auto& head : heads) {
+        appendFormat(svg,
+                     "<marker id=\"%s\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"%.0f\" "
+                     "markerHeight=\"%.0f\" markerUnits=\"userSpaceOnUse\" orient=\"auto\">"
+                     "<path d=\"M0 0L10 5L0 10z\" fill=\"%s\"/></marker>",
+                     head.id, head.size, head.size, head.colour);
     }
-    const char* classes = fails ? (farthest ? "f w" : "f") : (farthest ? "s w" : "s");
-    appendPath(svg, classes, {x1, y1, x2, y2}, false);
+    svg += "</defs>\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
 }
 
-// A point beyond the frame: an arrow from inside the plot to its edge, towards
-// the point, labelled with the point's coordinates.
-void drawFarPoint(std::string& svg, const ViewFrame& frame, double x, double y) {
-    double dx = x - frame.worldX, dy = y - frame.worldY;
+void caption(std::string& svg, int line, const TextRun& text, bool title = false) {
+    appendFormat(svg, "<text x=\"%.0f\" y=\"%d\"%s>", captionLeft, 26 + 20 * line, title ? " class=\"cap\"" : "");
+    svg += text.markup;
+    svg += "</text>\n";
+}
+
+// A drawn segment and what it looks like.
+struct Drawn {
+    std::int32_t index;
+    bool fails, worst, outline;
+};
+
+void drawFarPoint(std::string& svg, const ViewFrame& frame, const PointJudgement& j, LabelPlacer& labels) {
+    double dx = j.x - frame.worldX, dy = j.y - frame.worldY;
     const double size = std::max(std::fabs(dx), std::fabs(dy));
+    if (!(size > 0)) return;
     dx /= size;
     dy = -dy / size;  // the canvas's y points down
     const double cx = (canvas::left + canvas::right) / 2, cy = (canvas::top + canvas::bottom) / 2;
@@ -133,64 +102,146 @@ void drawFarPoint(std::string& svg, const ViewFrame& frame, double x, double y) 
     const double t = std::min(tx, ty);
     const double ex = cx + dx * t, ey = cy + dy * t;
     const double length = std::hypot(dx, dy);
-    const double sx = ex - dx / length * 60, sy = ey - dy / length * 60;
-    append(svg, "<path class=\"far\" d=\"M%.2f %.2fL%.2f %.2f\"/>\n", sx, sy, ex, ey);
-    const double labelX = std::min(std::max(ex - 60, canvas::left), canvas::right - 180);
-    const double labelY = std::min(std::max(ey + (dy > 0 ? -12 : 22), canvas::top + 14), canvas::bottom);
-    append(svg, "<text x=\"%.2f\" y=\"%.2f\">point (%.6g, %.6g)</text>\n", labelX, labelY, x, y);
+    const double sx = ex - dx / length * 45, sy = ey - dy / length * 45;
+    appendPath(svg, "far", {sx, sy, ex, ey}, false);
+    labels.avoid(Box{std::min(sx, ex), std::min(sy, ey), std::max(sx, ex), std::max(sy, ey)}.grown(4));
+    labels.place(svg, ex, ey,
+                 plainText("point (" + pointCoordinate(j.x) + ", " + pointCoordinate(j.y) + ")", labelSize), labelSize,
+                 "");
+}
+
+// The verdict, the point and the tolerance, the figures of the judging, and
+// what the view holds: five lines that fit the narrow canvas whatever the numbers.
+void judgedCaption(std::string& svg, int result, const PointJudgement& j, const SegmentChoice& choice) {
+    caption(svg, 0, plainText(resultRow(result).pictureWord, titleSize, true), true);
+    caption(svg, 1, plainText("point (" + pointCoordinate(j.x) + ", " + pointCoordinate(j.y) + "); tolerance " +
+                                  compactNumber(tolerance), captionSize));
+    std::string line = "largest signed distance " + compactNumber(j.farthest);
+    if (j.farthestSegment >= 0) line += ", given by segment " + std::to_string(j.farthestSegment + 1);
+    else line += ", the judging's starting value: no segment gave more";
+    caption(svg, 2, plainText(line, captionSize));
+    caption(svg, 3, plainText("the point fails " + std::to_string(j.beyondTolerance) + " of " +
+                                  std::to_string(j.segmentCount) + " segments; green: the allowed side",
+                              captionSize));
+    line = "the view frames all " + std::to_string(j.segmentCount) + " segments; drawn: ";
+    if (choice.outlineStride == 0) line += "all";
+    else line += std::to_string(choice.chosen.size()) + " failing or nearest, " + std::to_string(choice.outline.size()) +
+                 " more (1 in " + std::to_string(choice.outlineStride) + ")";
+    caption(svg, 4, plainText(line, captionSize));
 }
 
 }  // namespace
 
-std::string PictureOfJudging::draw(int result, const PointJudgement* judgement) {
-    if (judgement == nullptr || !chooser_.begun()) return drawVerdictPicture(result, judgement);
-    const std::vector<ChosenSegment> chosen = chooser_.finish(*judgement);
-    return drawVerdictPicture(result, judgement, &chosen);
-}
-
-std::string drawVerdictPicture(int result, const PointJudgement* judgement, const std::vector<ChosenSegment>* given) {
+std::string drawJudgedPicture(int result, const PointJudgement& j, const SegmentChoice& choice) {
+    const ViewFrame frame = frameFor(j, choice.bounds);
+    const bool inset = needsInset(j, frame);
+    const double width = inset ? wideCanvas : canvas::width;
     std::string svg;
-    openPicture(svg);
-    caption(svg, 0, resultRow(result).pictureWord, true);
-    if (judgement == nullptr || !std::isfinite(judgement->x) || !std::isfinite(judgement->y)) {
-        caption(svg, 1, "no point was judged against the segments");
-        svg += "</svg>\n";
-        return svg;
-    }
-    const PointJudgement& j = *judgement;
-    const std::vector<ChosenSegment> chosen = given != nullptr ? *given : chooseSegments(j);
-    const ViewFrame frame = frameFor(j, chosen);
+    openPicture(svg, width, canvas::height);
 
-    std::string line = "largest signed distance " + figure(j.farthest);
-    if (j.farthestSegment >= 0) line += ", given by segment " + std::to_string(j.farthestSegment + 1);
-    caption(svg, 1, line);
-    caption(svg, 2, "the point fails " + std::to_string(j.beyondTolerance) + " of " + std::to_string(j.segmentCount) +
-                        " segments; " + std::to_string(chosen.size()) + " of " + std::to_string(j.segmentCount) +
-                        " segments shown; green: the allowed side");
+    judgedCaption(svg, result, j, choice);
 
-    // Those the point fails go last, so that they are drawn over the others.
+    // The outline first, then those the point holds, then those it fails, so
+    // that the failing are drawn over the others.
+    std::vector<Drawn> drawn;
+    for (std::int32_t index : choice.outline) drawn.push_back({index, false, false, true});
     for (bool failing : {false, true}) {
-        for (const ChosenSegment& c : chosen) {
-            if (c.fails != failing) continue;
-            drawSegment(svg, frame, j.segment(c.index), c.fails,
-                        c.index == j.farthestSegment);
+        for (const ChosenSegment& c : choice.chosen) {
+            if (c.fails == failing) drawn.push_back({c.index, c.fails, c.index == j.farthestSegment, false});
         }
     }
-    if (j.farthestSegment >= 0) {
-        const std::int32_t* s = j.segment(j.farthestSegment);
-        const double mx = onCanvas(frame.toCanvasX(s[0] / 2.0 + s[2] / 2.0));
-        const double my = onCanvas(frame.toCanvasY(s[1] / 2.0 + s[3] / 2.0));
-        append(svg, "<text x=\"%.2f\" y=\"%.2f\">#%d: %s</text>\n", mx + 8, my - 8, j.farthestSegment + 1,
-               figure(j.farthest).c_str());
+    std::stable_partition(drawn.begin(), drawn.end(), [](const Drawn& d) { return !d.worst; });
+    std::vector<CanvasSegment> onCanvasSegments;
+    for (const Drawn& d : drawn) {
+        const std::int32_t* s = j.segment(d.index);
+        onCanvasSegments.push_back({frame.toCanvasX(s[0]), frame.toCanvasY(s[1]), frame.toCanvasX(s[2]),
+                                    frame.toCanvasY(s[3])});
     }
+    const std::vector<double> shifts = laneShifts(onCanvasSegments);
+
+    LabelPlacer labels(Box{4, 4, width - 4, canvas::height - 4});
+    labels.avoid(Box{0, 0, width, captionBottom});
+    double worstX = 0, worstY = 0;
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        const Drawn& d = drawn[k];
+        CanvasSegment c = onCanvasSegments[k];
+        const double length = std::hypot(c.x2 - c.x1, c.y2 - c.y1);
+        if (length >= shortestArrow) shiftInwards(c.x1, c.y1, c.x2, c.y2, shifts[k]);
+        if (d.worst) {
+            worstX = c.x1 / 2 + c.x2 / 2;
+            worstY = c.y1 / 2 + c.y2 / 2;
+        }
+        // Labels keep off the lines too while there are few; among thousands
+        // no spot would be clear, and the search would cost more than the rest.
+        if (d.worst || drawn.size() <= fewLines) labels.avoidLine(c.x1, c.y1, c.x2, c.y2);
+        if (length < shortestArrow) {
+            appendPath(svg, d.fails ? "ft" : "t", {c.x1, c.y1, c.x2, c.y2}, false);
+            continue;
+        }
+        appendInnerStrip(svg, "in", c.x1, c.y1, c.x2, c.y2, stripWidth);
+        if (d.outline) {
+            appendPath(svg, "o", {c.x1, c.y1, c.x2, c.y2}, false);
+            continue;
+        }
+        const char* classes = d.fails ? (d.worst ? "f w" : "f") : (d.worst ? "s w" : "s");
+        appendPath(svg, classes, {c.x1, c.y1, c.x2, c.y2}, false);
+        labels.avoid(arrowheadBox(c.x2, c.y2, c.x2 - c.x1, c.y2 - c.y1, d.worst ? widestArrowheadSize : arrowheadSize));
+    }
+
+    if (inset) {
+        labels.avoid(insetPanel::box.grown(2));
+        labels.avoid(drawInset(svg, j, choice, frame));
+    }
+    const double px = frame.toCanvasX(j.x), py = frame.toCanvasY(j.y);
     if (frame.pointFramed) {
-        const double px = onCanvas(frame.toCanvasX(j.x)), py = onCanvas(frame.toCanvasY(j.y));
-        append(svg, "<circle class=\"pt\" cx=\"%.2f\" cy=\"%.2f\" r=\"5\" fill=\"%s\"/>\n", px, py,
-               result == resultOk ? "#2f9e44" : "#e03131");
-        append(svg, "<text x=\"%.2f\" y=\"%.2f\">point</text>\n", px + 8, py + 16);
+        appendFormat(svg, "<circle class=\"pt\" cx=\"%.2f\" cy=\"%.2f\" r=\"5\" fill=\"%s\"/>\n", onCanvas(px),
+                     onCanvas(py), result == resultOk ? "#2f9e44" : "#e03131");
+        labels.avoid(Box{px - 6, py - 6, px + 6, py + 6});
     } else {
-        drawFarPoint(svg, frame, j.x, j.y);
+        drawFarPoint(svg, frame, j, labels);
     }
+    if (j.farthestSegment >= 0) {
+        labels.place(svg, worstX, worstY,
+                     plainText("#" + std::to_string(j.farthestSegment + 1) + ": " + compactNumber(j.farthest), labelSize),
+                     labelSize, "");
+    }
+    if (frame.pointFramed) labels.place(svg, px, py, plainText("point", labelSize), labelSize, "");
     svg += "</svg>\n";
     return svg;
+}
+
+std::string drawUnjudgedPicture(int result, const TextRun& reason) {
+    std::string svg;
+    openPicture(svg, canvas::width, unjudgedHeight);
+    caption(svg, 0, plainText(resultRow(result).pictureWord, titleSize, true), true);
+    caption(svg, 1, reason);
+    svg += "</svg>\n";
+    return svg;
+}
+
+void PictureOfJudging::noteFirstLines(const std::string& expected, const std::string& found, bool same) {
+    // The caption shows a few dozen characters of each; a line of hundreds of
+    // MB is not copied for them.
+    firstLines_ = FirstLines{expected.substr(0, firstLineKept), found.substr(0, firstLineKept), same};
+}
+
+std::string PictureOfJudging::draw(int result, const PointJudgement* judgement) {
+    if (judgement != nullptr) {
+        if (chooser_.begun()) return drawJudgedPicture(result, *judgement, chooser_.finish(*judgement));
+        return drawJudgedPicture(result, *judgement, chooseSegments(*judgement));
+    }
+    const auto words = [](const char* text) { return plainText(text, captionSize); };
+    TextRun reason;
+    if (result == resultFail) reason = words("the jury's files or the call are at fault: nothing of the output was judged");
+    else if (!firstLines_) reason = words("the output could not be read");
+    else if (!firstLines_->same) {
+        reason = words("the first lines differ: expected ") + quotedLine(firstLines_->expected, quotedWidth, captionSize) +
+                 words(", found ") + quotedLine(firstLines_->found, quotedWidth, captionSize);
+    } else if (firstLines_->expected == "Impossible") {
+        // Past two Impossible lines only extra output can refuse the output.
+        reason = result == resultOk ? words("both first lines say Impossible: there is no point to judge")
+                                    : words("the output goes on after its answer");
+    } else if (result == resultWrongAnswer) reason = words("the point has a coordinate that is not finite");
+    else reason = words("the point is missing or malformed");
+    return drawUnjudgedPicture(result, reason);
 }

@@ -1,22 +1,23 @@
 // A picture of a verdict as one SVG file: the answer's segments as arrows in
 // the plane (y axis up), each with its inner side (the left) shaded, the
 // contestant's point, the segments it fails in red, the one that gives the
-// largest signed distance labelled, and a caption. Only numbers from the files
-// reach it, never a line or a token, and every number written is finite.
+// largest signed distance labelled, a zoom on the point when the fault is too
+// small to see, and a caption. Of the files' text only the first lines reach
+// it, escaped and cut, when they differ; every number written is finite.
 #pragma once
 
+#include "picture/picture_text.h"
 #include "picture/segment_choice.h"
 #include "verdict/verdict_contract.h"
 
+#include <optional>
 #include <string>
-#include <vector>
 
-/// `judgement` is null when no point was judged: the picture is then the
-/// caption alone. `result` is the final code, 0 to 3. `chosen` holds the
-/// segments to draw when they were chosen as the judging went; otherwise the
-/// picture chooses them itself.
-std::string drawVerdictPicture(int result, const PointJudgement* judgement,
-                               const std::vector<ChosenSegment>* chosen = nullptr);
+/// The picture of a judged point. `result` is the final code, 0 to 3.
+std::string drawJudgedPicture(int result, const PointJudgement& judgement, const SegmentChoice& choice);
+
+/// The picture of a verdict without a judged point: the verdict and the reason.
+std::string drawUnjudgedPicture(int result, const TextRun& reason);
 
 /// The observer that a contract drawing pictures hands to the judging, and
 /// the picture it then draws.
@@ -26,8 +27,17 @@ public:
         chooser_.begin(x, y);
         return &chooser_;
     }
+    void noteFirstLines(const std::string& expected, const std::string& found, bool same);
+    /// `result` is the final result, 0 to 3; `judgement` is null when no
+    /// point was judged.
     std::string draw(int result, const PointJudgement* judgement);
 
 private:
+    struct FirstLines {
+        std::string expected, found;
+        bool same;
+    };
+
     SegmentChooser chooser_;
+    std::optional<FirstLines> firstLines_;
 };

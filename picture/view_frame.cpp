@@ -5,26 +5,13 @@
 
 namespace {
 
-struct Box {
-    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    bool empty() const { return minX > maxX; }
-    void add(double x, double y) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    }
-};
+// The point joins the frame while the segments keep at least an eighth of it.
+constexpr double farthestFramed = 7;
 
 }  // namespace
 
-ViewFrame frameFor(const PointJudgement& judgement, const std::vector<ChosenSegment>& segments) {
-    Box box;
-    for (const ChosenSegment& chosen : segments) {
-        const std::int32_t* s = judgement.segment(chosen.index);
-        box.add(s[0], s[1]);
-        box.add(s[2], s[3]);
-    }
+ViewFrame frameFor(const PointJudgement& judgement, const PlaneBox& bounds) {
+    PlaneBox box = bounds;
     ViewFrame frame;
     const bool pointFinite = std::isfinite(judgement.x) && std::isfinite(judgement.y);
     if (box.empty()) {
@@ -32,12 +19,12 @@ ViewFrame frameFor(const PointJudgement& judgement, const std::vector<ChosenSegm
         if (pointFinite) box.add(judgement.x, judgement.y);
         else box.add(0, 0);
     } else if (pointFinite) {
-        // The point joins the frame while it leaves the segments at least a
-        // third of the view; farther off, it is shown as an arrow at the edge.
-        const double size = std::max({box.maxX - box.minX, box.maxY - box.minY, 1.0});
+        // Segments that all lie on one spot are a dot at any scale, so a point
+        // beside them is framed however far it is.
+        const double size = std::max(box.maxX - box.minX, box.maxY - box.minY);
         const double offX = std::max({box.minX - judgement.x, judgement.x - box.maxX, 0.0});
         const double offY = std::max({box.minY - judgement.y, judgement.y - box.maxY, 0.0});
-        frame.pointFramed = std::max(offX, offY) <= size;
+        frame.pointFramed = size == 0 || std::max(offX, offY) <= farthestFramed * size;
         if (frame.pointFramed) box.add(judgement.x, judgement.y);
     } else {
         frame.pointFramed = false;
@@ -48,6 +35,8 @@ ViewFrame frameFor(const PointJudgement& judgement, const std::vector<ChosenSegm
     else if (spanX == 0) frame.scale = plotH / spanY;
     else if (spanY == 0) frame.scale = plotW / spanX;
     else frame.scale = std::min(plotW / spanX, plotH / spanY);
+    // A point beyond the frame is an arrow at the plot's edge, in a margin of its own.
+    if (!frame.pointFramed) frame.scale *= 0.8;
     frame.worldX = box.minX / 2 + box.maxX / 2;
     frame.worldY = box.minY / 2 + box.maxY / 2;
     return frame;

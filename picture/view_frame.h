@@ -1,17 +1,17 @@
-// Where a picture puts the plane: the frame of the drawn segments, and of the
-// point unless it lies so far off that the region would shrink to a dot, fitted
-// into the canvas with the y axis turned up.
+// Where a picture puts the plane: the box of every segment of the answer, and
+// the point unless it lies so far off that the segments would shrink to a
+// dot, fitted into the plot area with the y axis turned up.
 #pragma once
 
 #include "picture/segment_choice.h"
 
 namespace canvas {
 constexpr double width = 800;
-constexpr double height = 660;
+constexpr double height = 690;
 constexpr double left = 40;
 constexpr double right = 760;
-constexpr double top = 110;
-constexpr double bottom = 630;
+constexpr double top = 140;
+constexpr double bottom = 660;
 }  // namespace canvas
 
 struct ViewFrame {
@@ -25,4 +25,5 @@ struct ViewFrame {
     double toCanvasY(double y) const { return (canvas::top + canvas::bottom) / 2 - (y - worldY) * scale; }
 };
 
-ViewFrame frameFor(const PointJudgement& judgement, const std::vector<ChosenSegment>& segments);
+/// `bounds` is the box of every segment of the answer, empty when it has none.
+ViewFrame frameFor(const PointJudgement& judgement, const PlaneBox& bounds);

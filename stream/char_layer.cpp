@@ -1,5 +1,6 @@
-#include "stream/byte_classes.h"
 #include "stream/in_stream.h"
+
+#include "stream/byte_classes.h"
 #include "stream/scan_kernels.h"
 
 namespace {

@@ -4,36 +4,22 @@
 #include "stream/scan_kernels.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-// Keeps the start of a line: what a "%s" shows of it, up to a bound.
+// Keeps the start of a line, up to a bound.
 class Kept {
 public:
-    Kept(std::string& text, std::size_t limit) : text_(text), limit_(limit), open_(limit != 0) {}
+    Kept(std::string& text, std::size_t limit) : text_(text), limit_(limit) {}
 
     void take(const unsigned char* bytes, std::size_t count) {
-        if (!open_) return;
-        std::size_t taken = std::min(count, limit_ - text_.size());
-        if (const void* zero = std::memchr(bytes, 0, taken)) {
-            taken = static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - bytes);
-            open_ = false;
-        }
+        const std::size_t taken = std::min(count, limit_ - text_.size());
         text_.append(reinterpret_cast<const char*>(bytes), taken);
-        if (text_.size() == limit_) open_ = false;
-    }
-
-    // The same start, for a line that has been equal to this one so far.
-    void takeAs(const Kept& other) {
-        text_ = other.text_;
-        open_ = other.open_;
     }
 
 private:
     std::string& text_;
     std::size_t limit_;
-    bool open_;
 };
 
 // The rest of a line, from where the side-by-side read left it; its length.
@@ -48,8 +34,8 @@ std::uint64_t finishLine(InStream& in, Kept& kept) {
 
 // Consumes the bytes that both lines share from their starts, up to the first
 // byte where they differ or either ends (a line-end byte, or the end of its
-// file), and keeps them as the answer's. Blocks are refilled answer first.
-std::uint64_t readCommonStart(InStream& answer, InStream& output, Kept& expected) {
+// file), and keeps them as both lines' start. Blocks are refilled answer first.
+std::uint64_t readCommonStart(InStream& answer, InStream& output, Kept& expected, Kept& found) {
     std::uint64_t common = 0;
     for (;;) {
         if (answer.next == answer.end && !answer.refill()) return common;
@@ -58,6 +44,7 @@ std::uint64_t readCommonStart(InStream& answer, InStream& output, Kept& expected
             std::min(answer.end - answer.next, output.end - output.next));
         const std::size_t run = scan_kernels::equalLineRun(answer.next, output.next, inHand);
         expected.take(answer.next, run);
+        found.take(answer.next, run);
         answer.next += run;
         output.next += run;
         common += run;
@@ -67,13 +54,13 @@ std::uint64_t readCommonStart(InStream& answer, InStream& output, Kept& expected
 
 }  // namespace
 
-FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keep, AnswerLineRead answerLineRead) {
+FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keepExpected, std::size_t keepFound,
+                          AnswerLineRead answerLineRead) {
     if (answer.file == nullptr) answer.refuse("Expected line");
     FirstLines lines;
-    Kept expected(lines.expected, keep);
-    Kept found(lines.found, keep);
-    const std::uint64_t common = output.file != nullptr ? readCommonStart(answer, output, expected) : 0;
-    found.takeAs(expected);
+    Kept expected(lines.expected, keepExpected);
+    Kept found(lines.found, keepFound);
+    const std::uint64_t common = output.file != nullptr ? readCommonStart(answer, output, expected, found) : 0;
     // From here on at least one of the lines has ended or they differ; each is
     // read on to its own end, the answer's first, as readString would.
     const std::uint64_t answerRest = finishLine(answer, expected);

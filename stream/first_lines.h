@@ -12,8 +12,8 @@
 #include <string>
 
 struct FirstLines {
-    // Of each line, the bytes before its first zero byte (all that a "%s" can
-    // show of it), at most `keep` of them.
+    // The start of each line, as far as its bound: all that a message or a
+    // figure can show of it.
     std::string expected;  // the answer's
     std::string found;     // the output's
     std::uint64_t expectedLength = 0;
@@ -36,5 +36,5 @@ using AnswerLineRead = void (*)();
 /// "Expected line" on `answer` when it has no file, before `output` is read; on
 /// `output` when it has none, once the answer's line has been read. An answer
 /// with no byte at all ends before the output is read at all.
-FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keep,
+FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keepExpected, std::size_t keepFound,
                           AnswerLineRead answerLineRead = nullptr);

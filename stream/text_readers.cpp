@@ -1,4 +1,3 @@
-#include "stream/byte_classes.h"
 #include "stream/in_stream.h"
 #include "stream/line_scan.h"
 #include "stream/scan_kernels.h"

@@ -147,9 +147,8 @@ const FirstLinesRow firstLinesRows[] = {
     {"kept up to the bound", "abcdefgh\n", "abcdefgX\n", 3, false, "abc", "abc", 8, 8, 7, "", ""},
     {"same beyond the bound", "abcdefgh", "abcdefgh", 3, true, "abc", "abc", 8, 8, 8, "", ""},
     {"nothing kept", "ab\n", "ax\n", 0, false, "", "", 2, 2, 1, "", ""},
-    {"kept up to a shared zero byte", zeros("a\0b\n", 4), zeros("a\0c\n", 4), 9, false, "a", "a", 3, 3, 2, "", ""},
-    {"kept up to each line's zero byte", zeros("ab\0x", 4), zeros("abc\0", 4), 9, false, "ab", "abc", 4, 4, 2, "", ""},
-    {"same lines with zero bytes", zeros("\0\0\n", 3), zeros("\0\0", 2), 9, true, "", "", 2, 2, 2, "", ""},
+    {"zero bytes kept", zeros("a\0b\n", 4), zeros("a\0c\n", 4), 9, false, zeros("a\0b", 3), zeros("a\0c", 3), 3, 3, 2, "", ""},
+    {"same lines of zero bytes", zeros("\0\0\n", 3), zeros("\0\0", 2), 9, true, zeros("\0\0", 2), zeros("\0\0", 2), 2, 2, 2, "", ""},
 };
 
 class ReadFirstLines : public testing::TestWithParam<FirstLinesRow> {};
@@ -158,7 +157,7 @@ TEST_P(ReadFirstLines, ComparesAndKeepsWhatTheMessageShows) {
     const FirstLinesRow& row = GetParam();
     BytesStream answer(row.answer, modeAnswer, "ans.txt");
     BytesStream output(row.output);
-    const FirstLines lines = readFirstLines(answer.in, output.in, row.keep);
+    const FirstLines lines = readFirstLines(answer.in, output.in, row.keep, row.keep);
     EXPECT_EQ(lines.same, row.same);
     EXPECT_EQ(lines.expected, row.expected);
     EXPECT_EQ(lines.found, row.found);
@@ -189,11 +188,11 @@ TEST(ReadFirstLines, LongLinesInBlocksOfTheirOwnSizes) {
         BytesStream answer(answerBytes, modeAnswer, "ans.txt");
         ScopedBlockSize outputSize(1 + random() % 40);
         BytesStream output(outputBytes);
-        const std::size_t keep = random() % 3200;
-        const FirstLines lines = readFirstLines(answer.in, output.in, keep);
+        const std::size_t keep = random() % 3200, keepFound = random() % 3200;
+        const FirstLines lines = readFirstLines(answer.in, output.in, keep, keepFound);
         ASSERT_EQ(lines.same, line == other);
         ASSERT_EQ(lines.expected, keptOfLine(line, keep));
-        ASSERT_EQ(lines.found, keptOfLine(other, keep));
+        ASSERT_EQ(lines.found, keptOfLine(other, keepFound));
         ASSERT_EQ(lines.expectedLength, line.size());
         ASSERT_EQ(lines.foundLength, other.size());
         const auto firstDifference = std::mismatch(line.begin(), line.end(), other.begin(), other.end()).first - line.begin();

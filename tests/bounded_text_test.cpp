@@ -1,4 +1,5 @@
-// The one way the contracts cut their text: the line and its line feed within the bound.
+// The one way the contracts cut their verdict line: the prefix counts, and the
+// line with its line feed stays within the bound.
 #include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
 
@@ -6,18 +7,16 @@
 
 namespace {
 
-TEST(BoundedLine, CutsSoThatTheLineFeedFits) {
-    EXPECT_EQ(boundedLine("abc", 5), "abc\n");
-    EXPECT_EQ(boundedLine("abcd", 5), "abcd\n");
-    EXPECT_EQ(boundedLine("abcde", 5), "abcd\n");
-    EXPECT_EQ(boundedLine("abc", 1), "\n");
-    EXPECT_EQ(boundedLine(""), "\n");
-    EXPECT_EQ(boundedLine(std::string(70000, 'x')).size(), 65536u);
-}
-
-TEST(BoundedLine, VerdictLineCountsThePrefix) {
-    EXPECT_EQ(boundedVerdictLine(resultWrongAnswer, "abc", 16), "wrong answer ab\n");
-    EXPECT_EQ(boundedVerdictLine(resultFail, "x"), "FAIL x\n");
+TEST(BoundedVerdictLine, CountsThePrefixAndTheLineFeed) {
+    EXPECT_EQ(boundedVerdictLine(resultFail, "x", contractTextLimit, TextForm::utf8), "FAIL x\n");
+    EXPECT_EQ(boundedVerdictLine(resultWrongAnswer, "", contractTextLimit, TextForm::printableAscii),
+              "wrong answer \n");
+    for (TextForm form : {TextForm::utf8, TextForm::printableAscii}) {
+        const std::string line = boundedVerdictLine(resultOk, std::string(70000, 'x'), contractTextLimit, form);
+        EXPECT_LE(line.size(), 65536u);
+        EXPECT_EQ(line.substr(0, 4), "ok x");
+        EXPECT_EQ(line.back(), '\n');
+    }
 }
 
 }  // namespace

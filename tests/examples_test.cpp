@@ -56,7 +56,7 @@ std::vector<CheckerCase> rows() {
         all.push_back(run(e.example + " cms", bytes, {"input.txt", "answer.txt", "output.txt"}, 0,
                           e.cmsScores ? "1.0\n" : "0.0\n")
                           .on("checker-cms")
-                          .withErr((e.cmsScores ? "translate:success\n" : "translate:wrong\n") + line));
+                          .withErr((e.cmsScores ? "translate:success\n" : "translate:wrong\n") + std::string("ADMIN_MESSAGE: ") + line));
         all.push_back(run(e.example + " dmoj", bytes, files, e.dmoj, e.message.empty() ? "" : e.message + "\n")
                           .on("checker-dmoj"));
     }

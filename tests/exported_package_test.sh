@@ -1,40 +1,100 @@
 #!/usr/bin/env bash
 # The exported output_validator/ folder, copied into an empty folder, builds
-# with its own script and judges the examples with 42 and 43; its source also
-# builds as DOMjudge builds a validator. checker-cms comes out static.
+# with its own script into a static `run` (a dynamic one, said once, where the
+# static libraries are missing) and judges the examples with 42 and 43; its
+# source also builds as DOMjudge builds a validator. The answer validator builds
+# the same way and judges the examples' answers with 42. checker-cms comes out
+# static. A validator folder that holds anything else is not overwritten, and
+# the jury's other answer validators are left alone.
 set -euo pipefail
 root=${1:?usage: exported_package_test.sh PROJECT_ROOT}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-bash "$root/deploy/export.sh" "$work/export" >/dev/null
-[ "$(ls -A "$work/export/output_validator" | sort | tr '\n' ' ')" = "build checker-icpc.cpp " ] || {
-    echo "output_validator/ holds more than the source and the build script" >&2
+fail() {
+    echo "$*" >&2
     exit 1
 }
+
+is_static() {
+    ! readelf -lW "$1" | grep -q INTERP && ! readelf -dW "$1" | grep -q NEEDED
+}
+
+bash "$root/deploy/export.sh" "$work/export" >/dev/null
+[ "$(ls -A "$work/export/output_validator" | sort | tr '\n' ' ')" = "build checker-icpc.cpp " ] ||
+    fail "output_validator/ holds more than the source and the build script"
 mkdir "$work/package"
 cp -r "$work/export/output_validator" "$work/package/"
-(cd "$work/package/output_validator" && ./build)
+(cd "$work/package/output_validator" && ./build 2>"$work/build.err")
+[ ! -s "$work/build.err" ] || fail "build said: $(cat "$work/build.err")"
+[ "$(ls -A "$work/package/output_validator" | sort | tr '\n' ' ')" = "build checker-icpc.cpp run " ] ||
+    fail "build left more than run"
+is_static "$work/package/output_validator/run" || fail "run is dynamically linked"
 g++ -Wall -Wextra -Werror -O2 -std=gnu++20 -o "$work/domjudge-run" "$work/package/output_validator/checker-icpc.cpp"
 
-judge() {  # judge EXAMPLE STATUS
-    local example=$root/examples/$1 feedback=$work/feedback-$1 status=0
+judge() {  # judge RUN EXAMPLE STATUS
+    local example=$root/examples/$2 feedback=$work/feedback-$2 status=0
     mkdir -p "$feedback"
-    "$work/package/output_validator/run" "$example/input.txt" "$example/answer.txt" "$feedback" \
-        <"$example/output.txt" || status=$?
-    if [ "$status" -ne "$2" ]; then
-        echo "$1: exit $status, expected $2" >&2
-        exit 1
-    fi
+    "$1" "$example/input.txt" "$example/answer.txt" "$feedback" <"$example/output.txt" || status=$?
+    [ "$status" -eq "$3" ] || fail "$2: exit $status, expected $3"
 }
-judge inside 42
-judge impossible 42
-judge just-outside 43
-judge malformed-point 43
+run=$work/package/output_validator/run
+judge "$run" inside 42
+judge "$run" impossible 42
+judge "$run" just-outside 43
+judge "$run" malformed-point 43
 
-if readelf -lW "$work/export/checker-cms" | grep -q INTERP || readelf -dW "$work/export/checker-cms" | grep -q NEEDED; then
-    echo "checker-cms is dynamically linked" >&2
-    exit 1
-fi
+cp -r "$work/export/answer_validators" "$work/package/"
+answers=$work/package/answer_validators/checker-answer
+[ "$(ls -A "$answers" | sort | tr '\n' ' ')" = "build checker-answer-icpc.cpp " ] ||
+    fail "answer_validators/checker-answer/ holds more than the source and the build script"
+(cd "$answers" && ./build)
+is_static "$answers/run" || fail "the answer validator's run is dynamically linked"
+for example in inside impossible just-outside; do
+    status=0
+    "$answers/run" "$root/examples/$example/input.txt" <"$root/examples/$example/answer.txt" >/dev/null || status=$?
+    [ "$status" -eq 42 ] || fail "answer of $example: exit $status, expected 42"
+done
+
+is_static "$work/export/checker-cms" || fail "checker-cms is dynamically linked"
 "$work/export/checker-cms" "$root/examples/inside/input.txt" "$root/examples/inside/answer.txt" \
     "$root/examples/inside/output.txt" 2>/dev/null | grep -qx "1.0"
+
+# A compiler that cannot link statically: one line says so, and run still judges.
+mkdir "$work/no-static"
+cp "$work/export/output_validator/"* "$work/no-static/"
+cat >"$work/no-static-g++" <<'SCRIPT'
+#!/bin/sh
+for arg in "$@"; do [ "$arg" = -static ] && exit 1; done
+exec g++ "$@"
+SCRIPT
+chmod +x "$work/no-static-g++"
+CXX="$work/no-static-g++" "$work/no-static/build" 2>"$work/fallback.err"
+[ "$(cat "$work/fallback.err")" = "build: no static C++ libraries here, so run is linked dynamically" ] ||
+    fail "the fallback said: $(cat "$work/fallback.err")"
+! is_static "$work/no-static/run" || fail "the fallback run is static"
+judge "$work/no-static/run" inside 42
+
+# An earlier export is replaced; a folder that holds more is refused, named, and
+# left as it was, unless --force is given.
+bash "$root/deploy/export.sh" "$work/export" >/dev/null || fail "an earlier export was not replaced"
+echo "keep" >"$work/export/output_validator/notes.txt"
+status=0
+bash "$root/deploy/export.sh" "$work/export" >/dev/null 2>"$work/refused.err" || status=$?
+[ "$status" -eq 1 ] || fail "an unknown output_validator/ was overwritten (exit $status)"
+grep -qF "$work/export/output_validator" "$work/refused.err" || fail "the refusal does not name the folder"
+[ "$(cat "$work/export/output_validator/notes.txt")" = "keep" ] || fail "the refused folder was changed"
+bash "$root/deploy/export.sh" --force "$work/export" >/dev/null
+[ ! -e "$work/export/output_validator/notes.txt" ] || fail "--force kept the old folder's files"
+
+# The jury's own answer validators beside checker-answer/ stay; one that holds
+# more than an export wrote is refused like the output validator.
+mkdir -p "$work/export/answer_validators/jury"
+echo "keep" >"$work/export/answer_validators/jury/validate.py"
+bash "$root/deploy/export.sh" "$work/export" >/dev/null || fail "an export beside the jury's validators was refused"
+[ "$(cat "$work/export/answer_validators/jury/validate.py")" = "keep" ] || fail "the jury's answer validator was touched"
+echo "keep" >"$work/export/answer_validators/checker-answer/notes.txt"
+status=0
+bash "$root/deploy/export.sh" "$work/export" >/dev/null 2>"$work/refused.err" || status=$?
+[ "$status" -eq 1 ] || fail "an unknown answer_validators/checker-answer/ was overwritten (exit $status)"
+grep -qF "$work/export/answer_validators/checker-answer" "$work/refused.err" || fail "the refusal does not name the folder"

@@ -2,6 +2,7 @@
 // statuses 42 and 43, and every file of the folder after the run, so that
 // nothing appears outside the feedback folder.
 #include "tests/support/checker_case.h"
+#include "tests/support/repeated_text.h"
 #include "tests/support/task_fixtures.h"
 #include "tests/support/test_names.h"
 
@@ -37,9 +38,36 @@ CheckerCase validated(std::string what, std::string output, std::string answer, 
 // A judged point leaves a picture too; its bytes are the picture tests' concern.
 const std::pair<const std::string, std::optional<std::string>> picture = {"fb/judgeimage.svg", std::nullopt};
 
+// Files that an earlier run may have left in the feedback folder.
+CheckerCase inFolderHolding(CheckerCase row, std::map<std::string, std::string> left) {
+    row.files.insert(left.begin(), left.end());
+    return row;
+}
+
+std::string differenceAtStart(const std::string& expected, const std::string& found) {
+    return "first lines differ at byte 0; from byte 0, expected \"" + expected + "\", found \"" + found + "\"\n";
+}
+
+// The message quotes 2,097,151 bytes; with "wrong answer " the line holds
+// 2,097,164, of which 975 are shown, so that the mark fits 1,000 bytes.
 const std::string firstLine(3 << 20, 'x');
-// The README's bound: the file holds 64 KiB, its line feed included.
-const std::string cutMessage = ("wrong answer expected a, found " + firstLine).substr(0, 65535) + "\n";
+const std::string cutMessage = "wrong answer expected a, found " + std::string(944, 'x') +
+                               "\xE2\x80\xA6 [2096189 more bytes]\n" + differenceAtStart("a", std::string(40, 'x'));
+
+// 473 characters of two bytes after the 31 bytes of the line's start fill 977
+// bytes; one more would leave no room for the mark.
+const std::string& e = twoByteCharacter;
+const std::string cutBetweenCharacters = "wrong answer expected a, found " + times(e, 473) +
+                                         "\xE2\x80\xA6 [1054 more bytes]\n" + differenceAtStart("a", times(e, 20));
+
+// A contestant's byte in the first line: the quote ends at a zero byte, the
+// figure line shows it, and neither holds a control byte or invalid UTF-8.
+CheckerCase contestantByte(const char* what, char byte, const std::string& quoted, const std::string& escaped) {
+    return validated(what, std::string("ins") + byte + "de\n5 5\n", squareAnswer, 43)
+        .leaving({{"fb/judgemessage.txt",
+                   "wrong answer expected inside, found " + quoted + "\n" +
+                       "first lines differ at byte 3; from byte 0, expected \"inside\", found \"" + escaped + "\"\n"}});
+}
 
 // A square 4e9 wide: every segment lies farther left of its centre than the
 // -1e9 that the task's own count starts from.
@@ -62,7 +90,8 @@ const CheckerCase cases[] = {
     validated("impossible both ways", "Impossible\n", "Impossible\n", 42)
         .leaving({{"fb/judgemessage.txt", "ok Impossible\n"}}),
     validated("impossible where a point exists", "Impossible\n", squareAnswer, 43)
-        .leaving({{"fb/judgemessage.txt", "wrong answer expected inside, found Impossible\n"}}),
+        .leaving({{"fb/judgemessage.txt",
+                   "wrong answer expected inside, found Impossible\n" + differenceAtStart("inside", "Impossible")}}),
     validated("input file is never read", pointInside, squareAnswer, {"/dev/zero", "ans.txt", "fb"}, 42)
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("team output on a pipe", "", squareAnswer, 42)
@@ -117,6 +146,35 @@ const CheckerCase cases[] = {
         .leaving({{"fb/judgeerror.txt", "FAIL Can not read the output file (standard input)\n"}}),
     validated("missing answer file", pointInside, "", {"input.txt", "no-answer.txt", "fb"}, 1)
         .leaving({{"fb/judgeerror.txt", "FAIL Expected line (no-answer.txt)\n"}}),
+    validated("first line of two-byte characters is cut between them", times(e, 1000) + "\n", "a\n", 43)
+        .leaving({{"fb/judgemessage.txt", cutBetweenCharacters}}),
+    contestantByte("zero byte in the first line", '\0', "ins", "ins\\x00de"),
+    contestantByte("escape byte in the first line", '\x1B', "ins\\x1Bde", "ins\\x1Bde"),
+    contestantByte("stray continuation byte in the first line", '\x80', "ins\\x80de", "ins\\x80de"),
+    contestantByte("byte 0xFF ends the file in the first line", '\xFF', "ins", "ins"),
+    validated("jury's control bytes in the first line", pointInside, std::string("\x1B[2J") + squareAnswer, 43)
+        .leaving({{"fb/judgemessage.txt", "wrong answer expected \\x1B[2Jinside, found inside\n" +
+                                              differenceAtStart("\\x1B[2Jinside", "inside")}}),
+    validated("jury's invalid byte in a fail", pointInside, "inside\n1\n0 0 1 \x80\n", 1)
+        .leaving({{"fb/judgeerror.txt", "FAIL Expected integer, but \"\\x80\" found (ans.txt)\n"}}),
+    validated("empty flags from doubled and trailing blanks", pointInside, squareAnswer,
+              {"input.txt", "ans.txt", "fb", "case_sensitive", "", "space_change_sensitive", ""}, 42)
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
+    inFolderHolding(validated("picture that cannot be written leaves the verdict", pointInside, squareAnswer, 42),
+                    {{"fb/judgeimage.svg/.keep", ""}})
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures + "Can not write the picture to fb/judgeimage.svg\n"}}),
+    inFolderHolding(validated("stale picture and judge error removed", "Impossible\n", "Impossible\n", 42),
+                    {{"fb/judgeimage.svg", "old"}, {"fb/judgeerror.txt", "old"}})
+        .leaving({{"fb/judgemessage.txt", "ok Impossible\n"}})
+        .removing({"fb/judgeimage.svg", "fb/judgeerror.txt"}),
+    inFolderHolding(validated("stale judge error removed beside a new picture", pointInside, squareAnswer, 42),
+                    {{"fb/judgeerror.txt", "old"}})
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture})
+        .removing({"fb/judgeerror.txt"}),
+    inFolderHolding(validated("stale picture removed on a judge error", pointInside, malformedAnswer, 1),
+                    {{"fb/judgeimage.svg", "old"}})
+        .leaving({{"fb/judgeerror.txt", "FAIL Expected integer, but \"xyz\" found (ans.txt)\n"}})
+        .removing({"fb/judgeimage.svg"}),
 };
 
 class IcpcContract : public testing::TestWithParam<CheckerCase> {};

@@ -9,7 +9,7 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 installed=$(cd "$prefix" && find . -type f | sort | tr '\n' ' ')
-expected="./bin/checker ./bin/checker-cms ./bin/checker-dmoj ./bin/checker-icpc ./bin/checker-picture "
+expected="./bin/checker ./bin/checker-answer ./bin/checker-answer-icpc ./bin/checker-cms ./bin/checker-dmoj ./bin/checker-icpc ./bin/checker-picture "
 if [ "$installed" != "$expected" ]; then
     echo "installed: $installed" >&2
     echo "expected:  $expected" >&2

@@ -1,24 +1,60 @@
 // The picture of a verdict, through checker-picture: it parses as XML and
 // renders with a real SVG renderer, the point and the failing segment stand
-// where the transform puts them, the cap holds on a million segments, the
-// segments drawn are the ones the README names, no text from the files reaches
-// it, and checker-icpc's judgeimage.svg is the same picture.
-#include "picture/segment_choice.h"
+// where the transform puts them, the cap holds on a million segments, and no
+// text from the files reaches it.
 #include "tests/support/executables.h"
 #include "tests/support/run_process.h"
 #include "tests/support/task_fixtures.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_names.h"
 
+#include "tests/support/svg_reading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
-#include <map>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// The longest a number may be written: ten significant digits, or up to
+// fifteen where the point's coordinate needs them to read back the same.
+std::size_t compactLength(const std::string& number) {
+    const double value = std::strtod(number.c_str(), nullptr);
+    char text[40];
+    for (int digits = 10; digits <= 15; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return std::strlen(text);
+}
+
+// What a jury needs of any picture: it parses and renders, every text lies
+// inside the canvas and clear of every arrowhead, every number is in its
+// compact form, every coordinate is finite, and the file is small.
+void expectReadable(const SvgPicture& picture) {
+    for (const SvgText& text : picture.texts) {
+        SCOPED_TRACE(text.content);
+        EXPECT_GE(text.box.left, 0);
+        EXPECT_GE(text.box.top, 0);
+        EXPECT_LE(text.box.right, picture.width);
+        EXPECT_LE(text.box.bottom, picture.height);
+        for (const SvgBox& head : picture.arrowheads) EXPECT_FALSE(text.box.overlaps(head));
+    }
+    for (const std::string& number : picture.numbers) EXPECT_LE(number.size(), compactLength(number)) << number;
+    for (const SvgPath& path : picture.paths) {
+        for (double c : path.points) EXPECT_TRUE(std::isfinite(c)) << path.classes;
+    }
+}
 
 struct Drawn {
     ProcessResult run;
@@ -66,71 +102,32 @@ TEST(Picture, ParsesAndRendersWithARealRenderer) {
     EXPECT_GT(dir.read("v.png").size(), 1000u);
 }
 
-// What a picture must hold, and must not, for one test.
-struct PictureRow {
-    std::string what;
-    std::string output;
-    std::string answer;
-    std::vector<std::string> holds;
-    std::vector<std::string> lacks;
-    std::map<std::string, std::size_t> counts;
-};
-
-PRINTS_AS_WHAT(PictureRow)
-
-const std::string line = "<&]]><svg onload=x>";
-const std::string noPoint = "no point was judged against the segments";
-
-const PictureRow pictureRows[] = {
-    // The square's frame grows to hold the point (15, 5): 15 by 10 units at 48
-    // canvas units each, centred on (7.5, 5) at the plot's centre (400, 370),
-    // so x = 10 falls at 520 and y = 0 and 10 at 610 and 130. Segment 2 runs up
-    // from (10, 0) to (10, 10): canvas y falls as world y rises, and its inner
-    // side lies to its left, towards smaller x.
-    {"point and failing segment stand where the transform puts them",
-     pointOutside,
-     squareAnswer,
-     {"<text x=\"20\" y=\"28\" class=\"cap\">wrong answer</text>",
-      "<circle class=\"pt\" cx=\"760.00\" cy=\"370.00\"",
-      "<path class=\"f w\" d=\"M520.00 610.00L520.00 130.00\"/>",
-      "<path class=\"in\" d=\"M520.00 610.00L520.00 130.00L513.00 130.00L513.00 610.00z\"/>",
-      "largest signed distance 5.0000000000, given by segment 2",
-      "the point fails 1 of 4 segments; 4 of 4 segments shown"},
-     {},
-     {{"<path class=\"f", 1}, {"<path class=\"s", 3}}},
-    {"far point is an arrow at the edge",
-     "inside\n1e12 5\n",
-     squareAnswer,
-     {"<path class=\"far\"", "point (1e+12, 5)"},
-     {},
-     {{"<circle", 0}}},
-    // Extra output is told as a presentation error, in the picture too.
-    {"extra output after a judged point", "inside\n5 5\nmore\n", squareAnswer,
-     {"class=\"cap\">presentation error</text>", "the point fails 0 of 4 segments"}, {}, {}},
-    {"caption alone for impossible", "Impossible\n", "Impossible\n", {"class=\"cap\">accepted</text>", noPoint}, {},
-     {{"<path class=", 0}, {"<circle", 0}}},
-    {"caption alone for a point that is not a number", "inside\nnan nan\n", squareAnswer,
-     {"class=\"cap\">wrong answer</text>", noPoint}, {}, {{"<path class=", 0}, {"<circle", 0}}},
-    {"caption alone for a malformed point", malformedPoint, squareAnswer,
-     {"class=\"cap\">presentation error</text>", noPoint}, {}, {{"<path class=", 0}, {"<circle", 0}}},
-    {"caption alone for a malformed answer", pointInside, malformedAnswer, {"class=\"cap\">fail</text>", noPoint}, {},
-     {{"<path class=", 0}, {"<circle", 0}}},
-    {"no text from the files reaches it", line + "\n5 5\n", line + "\n1\n0 0 10 0\n", {}, {"]]>", "onload"}, {}},
-};
-
-class Pictures : public testing::TestWithParam<PictureRow> {};
-
-TEST_P(Pictures, HoldWhatTheVerdictShows) {
-    const PictureRow& row = GetParam();
-    const Drawn drawn = draw(row.output, row.answer);
-    EXPECT_EQ(drawn.run.exitStatus, 0);
-    for (const std::string& text : row.holds) EXPECT_NE(drawn.svg.find(text), std::string::npos) << text;
-    for (const std::string& text : row.lacks) EXPECT_EQ(drawn.svg.find(text), std::string::npos) << text;
-    for (const auto& [text, times] : row.counts) EXPECT_EQ(count(drawn.svg, text), times) << text;
-    EXPECT_TRUE(parsesAsXml(drawn.svg));
+// The square's frame grows to hold the point (15, 5): 15 by 10 units at 48
+// canvas units each, centred on (7.5, 5) at the plot's centre (400, 400),
+// so x = 10 falls at 520 and y = 0 and 10 at 640 and 160.
+TEST(Picture, PointAndFailingSegmentStandWhereTheTransformPutsThem) {
+    const Drawn drawn = draw(pointOutside, squareAnswer);
+    EXPECT_NE(drawn.svg.find("<circle class=\"pt\" cx=\"760.00\" cy=\"400.00\""), std::string::npos);
+    // Segment 2 runs up from (10, 0) to (10, 10): canvas y falls as world y rises.
+    EXPECT_NE(drawn.svg.find("<path class=\"f w\" d=\"M520.00 640.00L520.00 160.00\"/>"), std::string::npos);
+    EXPECT_EQ(count(drawn.svg, "<path class=\"f"), 1u);
+    EXPECT_EQ(count(drawn.svg, "<path class=\"s"), 3u);
+    // Its inner side lies to its left, towards smaller x.
+    EXPECT_NE(drawn.svg.find("<path class=\"in\" d=\"M520.00 640.00L520.00 160.00L513.00 160.00L513.00 640.00z\"/>"),
+              std::string::npos);
+    EXPECT_NE(drawn.svg.find("largest signed distance 5, given by segment 2"), std::string::npos);
+    EXPECT_NE(drawn.svg.find("the point fails 1 of 4 segments"), std::string::npos);
+    EXPECT_NE(drawn.svg.find("the view frames all 4 segments; drawn: all"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Pictures, testing::ValuesIn(pictureRows), ROW_NAMES);
+TEST(Picture, FarPointIsAnArrowAtTheEdge) {
+    const Drawn drawn = draw("inside\n1e12 5\n", squareAnswer);
+    EXPECT_EQ(drawn.run.exitStatus, 0);
+    EXPECT_EQ(count(drawn.svg, "<circle"), 0u);
+    EXPECT_NE(drawn.svg.find("<path class=\"far\""), std::string::npos);
+    EXPECT_NE(drawn.svg.find("point (1e+12, 5)"), std::string::npos);
+    EXPECT_TRUE(parsesAsXml(drawn.svg));
+}
 
 TEST(Picture, CapHoldsOnAMillionSegments) {
     // Half the segments face away from the point at the origin, so it fails them all.
@@ -144,13 +141,70 @@ TEST(Picture, CapHoldsOnAMillionSegments) {
     const Drawn drawn = draw("p\n0 0\n", answer.str());
     ASSERT_EQ(drawn.run.exitStatus, 0);
     std::size_t drawnSegments = 0;
-    for (const char* kind : {"<path class=\"f\"", "<path class=\"f w\"", "<path class=\"s\"", "<path class=\"s w\""}) {
+    for (const char* kind : {"<path class=\"f\"", "<path class=\"f w\"", "<path class=\"s\"", "<path class=\"s w\"",
+                             "<path class=\"t\"", "<path class=\"ft\""}) {
         drawnSegments += count(drawn.svg, kind);
     }
     EXPECT_EQ(drawnSegments, 2000u);
     EXPECT_LT(drawn.svg.size(), 1u << 20);
-    EXPECT_NE(drawn.svg.find("the point fails 500000 of 1000000 segments; 2000 of 1000000 segments shown"),
+    EXPECT_NE(drawn.svg.find("the point fails 500000 of 1000000 segments"), std::string::npos);
+    EXPECT_NE(drawn.svg.find("the view frames all 1000000 segments; drawn: 2000 failing or nearest, 500 more (1 in 2000)"),
               std::string::npos);
+    EXPECT_TRUE(parsesAsXml(drawn.svg));
+}
+
+TEST(Picture, CaptionSaysWhyWhenNoPointWasJudged) {
+    const struct {
+        std::string output, answer, reason;
+    } rows[] = {
+        {"Impossible\n", "Impossible\n", "both first lines say Impossible: there is no point to judge"},
+        {"Impossible\n", "Point\n1\n0 0 1 0\n", "the first lines differ: expected \"Point\", found \"Impossible\""},
+        {"Impossible\n1 2\n", "Impossible\n", "the output goes on after its answer"},
+        {"inside\nnan nan\n", squareAnswer, "the point has a coordinate that is not finite"},
+        {malformedPoint, squareAnswer, "the point is missing or malformed"},
+        {pointInside, malformedAnswer, "the jury's files or the call are at fault: nothing of the output was judged"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.output + row.answer);
+        const Drawn drawn = draw(row.output, row.answer);
+        EXPECT_EQ(drawn.run.exitStatus, 0);
+        const std::optional<SvgPicture> picture = readSvg(drawn.svg);
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->texts.size(), 2u);
+        EXPECT_EQ(picture->texts[1].content, row.reason);
+        EXPECT_TRUE(picture->paths.empty());
+        EXPECT_EQ(picture->circles, 0);
+        expectReadable(*picture);
+    }
+}
+
+// Both lines are cut to a share of the caption's one line, between
+// characters, and every byte XML cannot hold or a font cannot show is written
+// out; the picture parses and its caption stays inside.
+TEST(Picture, DifferingFirstLinesAreEscapedAndCut) {
+    // (Byte 255 would end the file, as byte 26 would.)
+    const std::string found = std::string("<&>\x01\xfe\"") + std::string(200, 'x');
+    std::string expected;
+    for (int i = 0; i < 100; ++i) expected += "\xc3\xa9";  // é
+    const Drawn drawn = draw(found + "\n", expected + "\n1\n0 0 1 0\n");
+    EXPECT_EQ(drawn.run.exitStatus, 0);
+    const std::optional<SvgPicture> picture = readSvg(drawn.svg);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->texts.size(), 2u);
+    const std::string& reason = picture->texts[1].content;
+    const std::string ellipsis = "\xe2\x80\xa6";
+    EXPECT_EQ(reason.find("the first lines differ: expected \"\xc3\xa9"), 0u) << reason;
+    EXPECT_NE(reason.find("\xc3\xa9" + ellipsis + "\", found \"<&>\\x01\\xFE\"xxx"), std::string::npos) << reason;
+    EXPECT_EQ(reason.substr(reason.size() - ellipsis.size() - 1), ellipsis + "\"");
+    expectReadable(*picture);
+}
+
+TEST(Picture, NoTextFromTheFilesReachesIt) {
+    const std::string line = "<&]]><svg onload=x>";
+    const Drawn drawn = draw(line + "\n5 5\n", line + "\n1\n0 0 10 0\n");
+    EXPECT_EQ(drawn.run.exitStatus, 0);
+    EXPECT_EQ(drawn.svg.find("]]>"), std::string::npos);
+    EXPECT_EQ(drawn.svg.find("onload"), std::string::npos);
     EXPECT_TRUE(parsesAsXml(drawn.svg));
 }
 
@@ -170,6 +224,115 @@ TEST(Picture, BadCallsAndUnwritablePicturesExitNonZero) {
     EXPECT_EQ(unwritable.err, "Can not write the picture to \"no/such/folder/v.svg\"\n");
 }
 
+std::string readExample(const std::string& name, const std::string& file) {
+    std::ifstream in(std::string(EXAMPLES_DIR) + "/" + name + "/" + file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A regular polygon of 10^6 vertices on a circle of radius 10^8, rounded to
+// integers, with the point 0.001 outside the middle of its first edge: the
+// faults are far below a pixel of a view that frames the whole polygon.
+std::pair<std::string, std::string> millionGon() {
+    constexpr int n = 1000000;
+    constexpr double radius = 1e8;
+    std::string answer = "p\n1000000\n";
+    const auto vertex = [&](int i) {
+        const double angle = 2 * M_PI * (i % n) / n;
+        return std::pair<long long, long long>{std::llround(radius * std::cos(angle)), std::llround(radius * std::sin(angle))};
+    };
+    char line[64];
+    for (int i = 0; i < n; ++i) {
+        const auto [x1, y1] = vertex(i);
+        const auto [x2, y2] = vertex(i + 1);
+        std::snprintf(line, sizeof line, "%lld %lld %lld %lld\n", x1, y1, x2, y2);
+        answer += line;
+    }
+    const auto [x1, y1] = vertex(0);
+    const auto [x2, y2] = vertex(1);
+    const double dx = static_cast<double>(x2 - x1), dy = static_cast<double>(y2 - y1), length = std::hypot(dx, dy);
+    std::snprintf(line, sizeof line, "p\n%.6f %.6f\n", (x1 + x2) / 2.0 + 0.001 * dy / length,
+                  (y1 + y2) / 2.0 - 0.001 * dx / length);
+    return {line, answer};
+}
+
+bool rendersWithARealRenderer(const std::string& svg) {
+    TempDir dir;
+    dir.write("v.svg", svg);
+    const ProcessResult rendered = runProcess({"/usr/bin/rsvg-convert", "-o", dir.pathOf("v.png"), dir.pathOf("v.svg")});
+    return rendered.exited && rendered.exitStatus == 0 && dir.read("v.png").size() > 1000;
+}
+
+// Each picture a jury found hard to read, looked at through its own numbers.
+TEST(Picture, ReadableAtAGlance) {
+    const std::string square = squareAnswer;
+    const auto [gonOutput, gonAnswer] = millionGon();
+    const struct {
+        const char* name;
+        std::string output, answer;
+        bool inset;
+        std::vector<std::string> texts;  // each is in the picture's text
+    } rows[] = {
+        {"just outside, by far less than a pixel", readExample("just-outside", "output.txt"),
+         readExample("just-outside", "answer.txt"), true,
+         {"point (933.000966, 250.000259); tolerance 1e-05", "0.001000118487 right of the line", "line of #1"}},
+        {"a million-gon, a fault of 0.05 pixels", gonOutput, gonAnswer, true,
+         {"point (100000000.001, 314); tolerance 1e-05", "the view frames all 1000000 segments", "right of the line"}},
+        {"inside, the label beside an arrowhead", readExample("inside", "output.txt"), readExample("inside", "answer.txt"),
+         false, {"#10: -746.4734509"}},
+        {"a point far off", "inside\n1e9 1e9\n", square, false,
+         {"point (1000000000, 1000000000)", "#2: 999999990"}},
+        {"a point at 1e300", "inside\n1e300 1e300\n", square, false, {"point (1e+300, 1e+300)", "the view frames all 4 segments; drawn: all"}},
+        {"a point at the largest doubles", "inside\n1.7976931348623157e308 -1.7976931348623157e308\n", square, false,
+         {"point (1.7976931348623e+308, -1.7976931348623e+308)", "largest signed distance 1.79769313e+308, given by segment 1"}},
+        {"a point near a segment of zero length", "p\n2.2 0\n", "p\n1\n0 0 0 0\n", false,
+         {"point (2.2, 0)", "no segment gave more"}},
+        {"four segments on one line", "p\n5 1\n", "p\n4\n0 0 10 0\n2 0 8 0\n10 0 0 0\n8 0 3 0\n", false, {"#3: 1"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Drawn drawn = draw(row.output, row.answer);
+        ASSERT_EQ(drawn.run.exitStatus, 0);
+        EXPECT_LT(drawn.svg.size(), 1u << 20);
+        const std::optional<SvgPicture> picture = readSvg(drawn.svg);
+        ASSERT_TRUE(picture);
+        expectReadable(*picture);
+        EXPECT_GE(picture->numbers.size(), 5u);
+        EXPECT_EQ(picture->hasInset, row.inset);
+        for (const std::string& text : row.texts) EXPECT_NE(picture->allText().find(text), std::string::npos) << text;
+        EXPECT_TRUE(rendersWithARealRenderer(drawn.svg));
+    }
+}
+
+// The point beside a segment of zero length is drawn where it is, not as an
+// arrow towards somewhere far off.
+TEST(Picture, PointBesideAZeroLengthSegmentIsFramed) {
+    const std::optional<SvgPicture> picture = readSvg(draw("p\n2.2 0\n", "p\n1\n0 0 0 0\n").svg);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->circles, 1);
+    for (const SvgPath& path : picture->paths) EXPECT_NE(path.classes, "far");
+}
+
+// Overlapping segments on one line are drawn apart: no two the same.
+TEST(Picture, SegmentsOnOneLineAreToldApart) {
+    const std::optional<SvgPicture> picture =
+        readSvg(draw("p\n5 1\n", "p\n4\n0 0 10 0\n2 0 8 0\n10 0 0 0\n8 0 3 0\n").svg);
+    ASSERT_TRUE(picture);
+    std::vector<std::vector<double>> lines;
+    for (const SvgPath& path : picture->paths) {
+        if (path.classes[0] == 's' || path.classes[0] == 'f') lines.push_back(path.points);
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(std::unique(lines.begin(), lines.end()), lines.end());
+    // Each lies off the others: no two share a canvas row along their overlap.
+    std::vector<double> rows;
+    for (const auto& l : lines) rows.push_back(l[1]);
+    std::sort(rows.begin(), rows.end());
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i] - rows[i - 1], 4) << rows[i];
+}
+
 TEST(Picture, InputFileIsNeverRead) {
     TempDir dir;
     dir.write("output.txt", pointInside);
@@ -182,43 +345,6 @@ TEST(Picture, InputFileIsNeverRead) {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.out, "ok \n");
     EXPECT_TRUE(parsesAsXml(dir.read("v.svg")));
-}
-
-// Segments from (-1, c) to (1, c) run along +x, so the point (0, 0) lies c to
-// the right of each: those with c > 0 fail it, and |c| is its distance from each.
-PointJudgement onHorizontals(const std::vector<std::int32_t>& heights, std::vector<std::int32_t>& coordinates) {
-    for (std::int32_t c : heights) coordinates.insert(coordinates.end(), {-1, c, 1, c});
-    PointJudgement judgement;
-    judgement.segmentCount = static_cast<std::int32_t>(heights.size());
-    judgement.segments = coordinates.data();
-    judgement.farthest = -1e9;
-    for (std::int32_t i = 0; i < judgement.segmentCount; ++i) {
-        if (heights[i] > judgement.farthest) {
-            judgement.farthest = heights[i];
-            judgement.farthestSegment = i;
-        }
-    }
-    return judgement;
-}
-
-std::vector<std::int32_t> indices(const std::vector<ChosenSegment>& chosen) {
-    std::vector<std::int32_t> found;
-    for (const ChosenSegment& c : chosen) found.push_back(c.index);
-    return found;
-}
-
-TEST(SegmentChoice, FailingFirstWorstFirstThenTheNearest) {
-    std::vector<std::int32_t> coordinates;
-    const PointJudgement judgement = onHorizontals({-5, 3, -1, 7, -2, 1, -3, 5}, coordinates);
-    EXPECT_EQ(indices(chooseSegments(judgement, 6)), (std::vector<std::int32_t>{3, 7, 1, 5, 2, 4}));
-    EXPECT_EQ(indices(chooseSegments(judgement, 3)), (std::vector<std::int32_t>{3, 7, 1}));
-}
-
-TEST(SegmentChoice, TheFarthestIsAlwaysDrawn) {
-    std::vector<std::int32_t> coordinates;
-    // Nothing fails: the farthest is the nearest line, drawn first, then the nearest others.
-    const PointJudgement judgement = onHorizontals({-5, -1, -2, -3}, coordinates);
-    EXPECT_EQ(indices(chooseSegments(judgement, 3)), (std::vector<std::int32_t>{1, 2, 3}));
 }
 
 // checker-icpc draws what checker-picture draws for the same test.

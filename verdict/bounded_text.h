@@ -1,17 +1,25 @@
 // The bounds of the text the contracts write where people read it, and the one
 // way such text is cut: a message can quote 2 MiB of a contestant's line, which
-// no judge or contestant reads and no results page or feedback file should hold.
+// no judge or contestant reads and no results page or feedback file should
+// hold. How the cut text is rendered (UTF-8 or printable ASCII, escapes, the
+// mark of what was left out) is verdict/text_escape.h.
 #pragma once
+
+#include "verdict/text_escape.h"
 
 #include <cstddef>
 #include <string>
 
 /// The most bytes of text a contract writes for one verdict, line feeds included.
-constexpr std::size_t contractTextLimit = 64 * 1024;
+inline constexpr std::size_t contractTextLimit = 64 * 1024;
 
-/// `text` cut so that with the line feed that follows it takes at most `limit`
-/// bytes, and that line feed. `limit` is at least 1.
-std::string boundedLine(const std::string& text, std::size_t limit = contractTextLimit);
+/// DOMjudge shows its judges the first 2,000 bytes of judgemessage.txt, so the
+/// verdict line there, which may quote a contestant's line of hundreds of MB,
+/// is cut to leave room for the figures after it.
+inline constexpr std::size_t verdictLineLimit = 1000;
+inline constexpr std::size_t juryShownBytes = 2000;
 
-/// The console prefix of `result` and the message, as one bounded line.
-std::string boundedVerdictLine(int result, const std::string& message, std::size_t limit = contractTextLimit);
+/// The console prefix of `result` and the message in the form, cut between
+/// characters so that with its line feed it takes at most `limit` bytes (see
+/// boundedText).
+std::string boundedVerdictLine(int result, const std::string& message, std::size_t limit, TextForm form);

@@ -7,7 +7,6 @@
 #include <cstdio>
 
 ConsoleContract consoleContract;
-VerdictContract* verdictContract = &consoleContract;
 
 namespace {
 

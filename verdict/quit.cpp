@@ -1,6 +1,7 @@
-#include "harness/globals.h"
 #include "verdict/verdict.h"
 #include "verdict/verdict_routine.h"
+
+#include "harness/globals.h"
 
 #include <cstdarg>
 #include <cstdio>

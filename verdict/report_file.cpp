@@ -2,7 +2,7 @@
 
 #include "harness/globals.h"
 #include "verdict/result_codes.h"
-#include "verdict/verdict_text.h"
+#include "verdict/whole_file.h"
 
 namespace {
 

@@ -34,6 +34,9 @@ public:
 
 class VerdictContract {
 public:
+    /// How many bytes of each first line a line of where they differ shows.
+    static constexpr std::size_t firstLineShown = 40;
+
     virtual ~VerdictContract() = default;
     /// Asked once, before the segments are judged against the point (x, y):
     /// an observer to hand each segment to, or none.
@@ -41,6 +44,14 @@ public:
         (void)x;
         (void)y;
         return nullptr;
+    }
+    /// The first lines have been read: the output's as far as a message would
+    /// quote it, the answer's as far and the bytes that a figure of their
+    /// difference shows beyond; `same` when they are equal.
+    virtual void noteFirstLines(const std::string& expected, const std::string& found, bool same) {
+        (void)expected;
+        (void)found;
+        (void)same;
     }
     /// The point has been judged against every segment; called once, before
     /// the verdict, and only on that path.

@@ -1,6 +1,7 @@
 #include "verdict/verdict_routine.h"
 
 #include "harness/globals.h"
+#include "verdict/console_contract.h"
 #include "verdict/refusal_hook.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_contract.h"
@@ -10,6 +11,8 @@
 #include <initializer_list>
 
 RefusalHook refusalHook = nullptr;
+// Until main picks its own: a refusal before then is told on the console.
+VerdictContract* verdictContract = &consoleContract;
 
 void quit(InStream& stream, int result, const char* msg) {
     if (refusalHook != nullptr) refusalHook(result, msg);

@@ -48,16 +48,18 @@ std::string restOf(ReferenceStream& in) { return in.file == nullptr ? "" : in.re
 }  // namespace
 
 // An input: block sizes of the answer and of the output, the bound on what is
-// kept and whether either file is missing, the answer's length in two bytes,
-// then the answer's bytes and the output's.
+// kept of the answer's line and whether either file is missing, then in two
+// bytes the answer's length (13 bits) and how the output's bound differs from
+// the answer's (3 bits), then the answer's bytes and the output's.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < headerBytes) return 0;
     const std::size_t answerBlock = blockSizes[data[0] % blockSizeCount];
     const std::size_t outputBlock = blockSizes[data[1] % blockSizeCount];
     const bool answerMissing = (data[2] & 3) == 1, outputMissing = (data[2] & 3) == 2;
-    const std::size_t keep = data[2] >> 2;
+    // The bounds differ now and then, as the checker's do.
+    const std::size_t keepExpected = data[2] >> 2, keepFound = keepExpected ^ (data[3] & 7);
     const std::size_t body = size - headerBytes;
-    const std::size_t answerLength = std::min<std::size_t>((data[3] << 8 | data[4]), body);
+    const std::size_t answerLength = std::min<std::size_t>(((data[3] >> 3) << 8 | data[4]), body);
     const char* bytes = reinterpret_cast<const char*>(data + headerBytes);
     std::string answerBytes(bytes, answerLength), outputBytes(bytes + answerLength, body - answerLength);
     std::string answerCopy = answerBytes, outputCopy = outputBytes;
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         CatchRefusals catching;
         try {
-            const FirstLines lines = readFirstLines(answer, output, keep);
+            const FirstLines lines = readFirstLines(answer, output, keepExpected, keepFound);
             fromBlock = told(lines.same, lines.expected, lines.found, lines.expectedLength, lines.foundLength,
                              lines.firstDifference);
         } catch (const Refusal& refusal) {
@@ -88,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string found = outputReference.readString();
         const auto firstDifference =
             std::mismatch(expected.begin(), expected.end(), found.begin(), found.end()).first - expected.begin();
-        fromReference = told(expected == found, keptOfLine(expected, keep), keptOfLine(found, keep), expected.size(),
+        fromReference = told(expected == found, keptOfLine(expected, keepExpected), keptOfLine(found, keepFound), expected.size(),
                              found.size(), static_cast<std::uint64_t>(firstDifference));
     } catch (const Refusal& refusal) {
         fromReference = "refused:" + refusal.message;

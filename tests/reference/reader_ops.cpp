@@ -3,7 +3,6 @@
 #include "stream/first_lines.h"
 #include "verdict/refusal_hook.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -32,7 +31,7 @@ std::string comparedLine(InStream& in) {
     const std::unique_ptr<std::FILE, ClosesFile> answerFile(fmemopen(answerBytes.data(), answerBytes.size(), "rb"));
     InStream answer;
     answer.attach(answerFile.get(), "answer", modeAnswer);
-    const FirstLines lines = readFirstLines(answer, in, keptBytes);
+    const FirstLines lines = readFirstLines(answer, in, keptBytes, keptBytes);
     return "compared:" + lines.found + (lines.same ? ":same" : ":other");
 }
 
@@ -69,9 +68,7 @@ std::string apply(Stream& in, ReaderOp op) {
 CatchRefusals::CatchRefusals() { refusalHook = throwRefusal; }
 CatchRefusals::~CatchRefusals() { refusalHook = nullptr; }
 
-std::string keptOfLine(const std::string& line, std::size_t keep) {
-    return line.substr(0, std::min(line.find('\0'), keep));
-}
+std::string keptOfLine(const std::string& line, std::size_t keep) { return line.substr(0, keep); }
 
 std::string applyOp(InStream& in, ReaderOp op) { return apply(in, op); }
 std::string applyOp(ReferenceStream& in, ReaderOp op) { return apply(in, op); }

@@ -30,8 +30,7 @@ public:
     ~CatchRefusals();
 };
 
-/// What the side-by-side read keeps of a whole line: the bytes before its
-/// first zero byte, at most `keep` of them.
+/// What the side-by-side read keeps of a whole line: its first `keep` bytes.
 std::string keptOfLine(const std::string& line, std::size_t keep);
 
 std::string applyOp(InStream& in, ReaderOp op);

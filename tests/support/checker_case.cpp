@@ -126,8 +126,15 @@ CheckerCase CheckerCase::withoutReadPermission(std::string name) const {
 CheckerCase CheckerCase::leaving(std::map<std::string, std::optional<std::string>> written) const {
     CheckerCase row = *this;
     std::map<std::string, std::optional<std::string>> all(files.begin(), files.end());
-    all.insert(written.begin(), written.end());
+    for (auto& [name, bytes] : written) all.insert_or_assign(name, std::move(bytes));
     row.filesAfter = std::move(all);
+    return row;
+}
+
+CheckerCase CheckerCase::removing(std::vector<std::string> names) const {
+    CheckerCase row = *this;
+    if (!row.filesAfter) row.filesAfter.emplace(files.begin(), files.end());
+    for (const std::string& name : names) row.filesAfter->erase(name);
     return row;
 }
 

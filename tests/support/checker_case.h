@@ -45,8 +45,10 @@ struct CheckerCase {
     CheckerCase withLink(std::string name, std::string target) const;
     /// Skipped where the tests run as root, whom no permission stops.
     CheckerCase withoutReadPermission(std::string name) const;
-    /// The files the run leaves beside those it was given.
+    /// The files the run leaves beside those it was given, or in their place.
     CheckerCase leaving(std::map<std::string, std::optional<std::string>> written) const;
+    /// Files it was given that the run must remove.
+    CheckerCase removing(std::vector<std::string> names) const;
 };
 
 /// A row: the files of the folder, the arguments, the exit status and standard output.

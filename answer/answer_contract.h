@@ -1,0 +1,48 @@
+// The answer validator's contract: the report on standard output and an exit
+// status for valid, invalid, or a bad call (the reason then on standard error
+// alone). A reader's refusal on the answer makes the answer invalid with the
+// reader's message; on a file of segments named beside it, or a read error,
+// the call is at fault. When asked, it also writes the output the checker
+// accepts and a picture of the region.
+#pragma once
+
+#include "answer/answer_report.h"
+#include "verdict/verdict_contract.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AnswerExits {
+    int valid;
+    int invalid;
+    int badCall;
+};
+
+class AnswerContract : public VerdictContract {
+public:
+    explicit AnswerContract(AnswerExits exits) : exits_(exits) {}
+
+    AnswerReport report;
+    /// Which file the readers are reading: a refusal on the answer is the
+    /// answer's fault, on the segments' file the call's.
+    bool readingSegmentsFile = false;
+    std::string outputPath;   // empty: no output file
+    std::string picturePath;  // empty: no picture
+    std::string firstLine;
+    const std::int32_t* segments = nullptr;
+    std::int32_t segmentCount = 0;
+    /// The point a picture shows: the witness, or a near miss.
+    std::optional<PlanePoint> shownPoint;
+
+    void notePoint(const PointJudgement&) override {}
+    [[noreturn]] void tell(int result, const std::string& message) override;
+
+    [[noreturn]] void invalid(const std::string& reason);
+    /// Writes what was asked for, prints the report and exits.
+    [[noreturn]] void conclude();
+    [[noreturn]] void badCall(const std::string& reason);
+
+private:
+    AnswerExits exits_;
+};

@@ -1,0 +1,13 @@
+// A picture of a jury's answer: the picture of a verdict on the shown point
+// (the witness, or a near miss), with the exact region, clipped to the view,
+// shaded under the segments, and the validator's findings as its caption.
+#pragma once
+
+#include "answer/answer_report.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+std::string drawAnswerPicture(const AnswerReport& report, const std::int32_t* segments, std::int32_t count,
+                              std::optional<PlanePoint> point);

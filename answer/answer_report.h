@@ -1,0 +1,27 @@
+// What the answer validator found, and the report it prints: `key: value`
+// lines in a fixed order, each only where it applies.
+#pragma once
+
+#include "answer/region.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AnswerReport {
+    bool valid = false;
+    std::optional<bool> impossible;  // the claim, once the first line is read
+    std::optional<std::int64_t> segments;
+    std::int64_t zeroLength = 0;
+    std::optional<RegionKind> region;
+    bool bounded = false;  // told when the region is not empty
+    std::optional<PlanePoint> witness;
+    std::string reason;
+    std::string warning;
+};
+
+std::string formatReport(const AnswerReport& report);
+
+/// A point as the report, the reason and the output file write it: "%.17g %.17g",
+/// which "%lf" reads back as the same two doubles.
+std::string formatPoint(const PlanePoint& point);

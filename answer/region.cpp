@@ -1,0 +1,257 @@
+#include "answer/region.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Every corner of the unclipped region is the crossing of two segments' lines,
+// within 2^98 of the origin, and a region without corners has a point within
+// 2^66: inside this square the region keeps its kind, and it is bounded
+// exactly when it keeps off the square's sides.
+constexpr int decidingSquare = 100;
+
+// A line of one walk: >= 0 for lower_ then upper_, negative for the others.
+using Ref = std::int32_t;
+constexpr Ref leftRef = -1, rightRef = -2, bottomRef = -3, topRef = -4;
+
+struct Corner {
+    Ref p;
+    Ref q;
+};
+
+}  // namespace
+
+ClipBox ClipBox::square(int k) {
+    wide::Int<2> bound = wide::Int<2>::of(0);
+    bound.limb[k / 64] = std::uint64_t{1} << (k % 64);
+    return {-bound, -bound, bound, bound};
+}
+
+ClipBox ClipBox::of(std::int64_t minX, std::int64_t minY, std::int64_t maxX, std::int64_t maxY) {
+    return {wide::Int<2>::of(minX), wide::Int<2>::of(minY), wide::Int<2>::of(maxX), wide::Int<2>::of(maxY)};
+}
+
+struct Region::Walk {
+    RegionKind kind = RegionKind::empty;
+    bool touchesBox = false;
+    std::vector<PlanePoint> polygon;
+};
+
+Region::Region(const std::int32_t* segments, std::int32_t count) {
+    // Room for all in both: only the pages that are filled are ever touched,
+    // and no growth copies a million lines.
+    lower_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    upper_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t* s = segments + 4 * static_cast<std::size_t>(i);
+        if (s[0] != s[2] || s[1] != s[3]) add(leftOf(s));
+    }
+    decide();
+}
+
+Region::Region(const std::vector<HalfPlane>& halfPlanes) {
+    for (const HalfPlane& h : halfPlanes) add(h);
+    decide();
+}
+
+void Region::add(const HalfPlane& h) {
+    ++halfPlanes_;
+    if (h.b > 0) {
+        lower_.push_back(h);
+    } else if (h.b < 0) {
+        upper_.push_back(h);
+    } else if (h.a > 0) {
+        if (!hasLeft_ || stricter(h, left_)) left_ = h;
+        hasLeft_ = true;
+    } else {
+        if (!hasRight_ || stricter(h, right_)) right_ = h;
+        hasRight_ = true;
+    }
+}
+
+void Region::decide() {
+    // Lower bounds by rising slope, upper bounds by falling slope: both
+    // envelopes then meet their lines from left to right. For b of one sign,
+    // slope p below slope q is the turn from p to q, one way or the other.
+    auto byTurn = [](int way) {
+        return [way](const HalfPlane& p, const HalfPlane& q) { return turn(p, q) == way; };
+    };
+    auto keepStrictest = [](std::vector<HalfPlane>& lines, auto order) {
+        std::sort(lines.begin(), lines.end(), order);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (kept > 0 && turn(lines[kept - 1], lines[i]) == 0) {
+                if (stricter(lines[i], lines[kept - 1])) lines[kept - 1] = lines[i];
+            } else {
+                lines[kept++] = lines[i];
+            }
+        }
+        lines.resize(kept);
+    };
+    keepStrictest(lower_, byTurn(1));
+    keepStrictest(upper_, byTurn(-1));
+    Walk deciding = walk(ClipBox::square(decidingSquare), true);
+    kind_ = deciding.kind;
+    bounded_ = kind_ != RegionKind::empty && !deciding.touchesBox;
+    if (bounded_) whole_ = std::move(deciding.polygon);
+}
+
+ClippedRegion Region::clip(const ClipBox& box) const {
+    Walk w = walk(box, true);
+    return {w.kind, std::move(w.polygon)};
+}
+
+// Within the box, the region is {x in [left, right], L(x) <= y <= U(x)}, with
+// L the upper envelope of the lower bounds and U the lower envelope of the
+// upper bounds. g = U − L is concave, so the region's x range is the one run
+// of events (x = left, right, or a corner of an envelope) where g >= 0, and
+// its ends lie on the pieces next to that run.
+Region::Walk Region::walk(const ClipBox& box, bool wantPolygon) const {
+    const HalfPlane boxLeft = rightOfX(box.minX), boxRight = leftOfX(box.maxX);
+    const HalfPlane bottom = aboveY(box.minY), top = belowY(box.maxY);
+    const bool leftIsBox = !hasLeft_ || stricter(boxLeft, left_);
+    const bool rightIsBox = !hasRight_ || stricter(boxRight, right_);
+    const HalfPlane& left = leftIsBox ? boxLeft : left_;
+    const HalfPlane& right = rightIsBox ? boxRight : right_;
+    const Ref lowerCount = static_cast<Ref>(lower_.size());
+    auto line = [&](Ref r) -> const HalfPlane& {
+        if (r >= lowerCount) return upper_[static_cast<std::size_t>(r - lowerCount)];
+        if (r >= 0) return lower_[static_cast<std::size_t>(r)];
+        return r == leftRef ? left : r == rightRef ? right : r == bottomRef ? bottom : top;
+    };
+    auto isBox = [&](Ref r) {
+        return r == bottomRef || r == topRef || (r == leftRef && leftIsBox) || (r == rightRef && rightIsBox);
+    };
+
+    Walk result;
+    // left's bound above right's: nothing is left. Both are x >= -c/a in
+    // effect, so the bounds compare as -c_l/a_l against -c_r/a_r, with a_r < 0.
+    const int width = wide::compare(left.c * wide::Int<1>::of(right.a), right.c * wide::Int<1>::of(left.a));
+    if (width > 0) return result;
+
+    // The envelopes, with the box's sides among their lines at slope 0 (a = 0).
+    auto envelope = [&](const std::vector<HalfPlane>& lines, Ref first, Ref boxSide) {
+        std::vector<Ref> hull;
+        auto push = [&](Ref r) {
+            const HalfPlane& h = line(r);
+            while (!hull.empty()) {
+                const HalfPlane& back = line(hull.back());
+                if (turn(back, h) == 0) {
+                    if (!stricter(h, back)) return;
+                    hull.pop_back();
+                    continue;
+                }
+                // The last line is needed only where it rises above (or, for
+                // upper bounds, sinks below) the crossing of its neighbours.
+                if (hull.size() >= 2 && sideOfCrossing(back, line(hull[hull.size() - 2]), h) >= 0) {
+                    hull.pop_back();
+                    continue;
+                }
+                break;
+            }
+            hull.push_back(r);
+        };
+        bool sidePushed = false;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (!sidePushed && lines[k].a <= 0) {
+                push(boxSide);
+                sidePushed = true;
+            }
+            push(first + static_cast<Ref>(k));
+        }
+        if (!sidePushed) push(boxSide);
+        return hull;
+    };
+    const std::vector<Ref> lo = envelope(lower_, 0, bottomRef);
+    const std::vector<Ref> hi = envelope(upper_, lowerCount, topRef);
+
+    std::size_t i = 0, j = 0;
+    // The side of h that the corner k of an envelope lies on.
+    auto loSide = [&](const HalfPlane& h, std::size_t k) { return sideOfCrossing(h, line(lo[k]), line(lo[k + 1])); };
+    auto hiSide = [&](const HalfPlane& h, std::size_t k) { return sideOfCrossing(h, line(hi[k]), line(hi[k + 1])); };
+    // The pieces that hold the left end: corners on or left of it are behind.
+    while (i + 1 < lo.size() && loSide(left, i) <= 0) ++i;
+    while (j + 1 < hi.size() && hiSide(left, j) <= 0) ++j;
+
+    // The corners of both chains over the run of events where g >= 0, with
+    // the crossings where g passes 0 on the pieces just before and after it.
+    // An event is x = left or right (a corner of each chain) or a corner of
+    // one envelope; (i, j) is the piece just before it when it is met.
+    std::vector<Corner> lowerChain, upperChain;
+    bool started = false, closed = false, positive = false;
+    enum EventKind { leftEnd, lowerCorner, upperCorner, rightEnd };
+    auto event = [&](int g, EventKind kind, Corner lowerAt, Corner upperAt) {
+        const Corner pieceCrossing{lo[i], hi[j]};
+        if (closed) return;
+        if (g < 0) {
+            if (started) {
+                lowerChain.push_back(pieceCrossing);
+                upperChain.push_back(pieceCrossing);
+                closed = true;
+            }
+            return;
+        }
+        if (!started && kind != leftEnd) {
+            lowerChain.push_back(pieceCrossing);
+            upperChain.push_back(pieceCrossing);
+        }
+        started = true;
+        positive = positive || g > 0;
+        if (kind != upperCorner) lowerChain.push_back(lowerAt);
+        if (kind != lowerCorner) upperChain.push_back(upperAt);
+    };
+    // At x = left.
+    event(sideOfCrossing(line(hi[j]), left, line(lo[i])), leftEnd, {leftRef, lo[i]}, {leftRef, hi[j]});
+    while (!closed) {
+        bool takeLo = i + 1 < lo.size() && loSide(right, i) > 0;
+        bool takeHi = j + 1 < hi.size() && hiSide(right, j) > 0;
+        if (takeLo && takeHi) {
+            const ExactPoint pl = crossing(line(lo[i]), line(lo[i + 1])), ph = crossing(line(hi[j]), line(hi[j + 1]));
+            if (compareX(pl, ph) <= 0) takeHi = false;
+            else takeLo = false;
+        }
+        if (takeLo) {
+            event(loSide(line(hi[j]), i), lowerCorner, {lo[i], lo[i + 1]}, {});
+            ++i;
+        } else if (takeHi) {
+            event(hiSide(line(lo[i]), j), upperCorner, {}, {hi[j], hi[j + 1]});
+            ++j;
+        } else {
+            break;
+        }
+    }
+    // At x = right.
+    event(sideOfCrossing(line(hi[j]), right, line(lo[i])), rightEnd, {rightRef, lo[i]}, {rightRef, hi[j]});
+    if (!started) return result;
+
+    result.kind = positive && width < 0 ? RegionKind::area : RegionKind::degenerate;
+    for (const std::vector<Corner>* chain : {&lowerChain, &upperChain}) {
+        for (const Corner& c : *chain) result.touchesBox = result.touchesBox || isBox(c.p) || isBox(c.q);
+    }
+    if (!wantPolygon) return result;
+    auto add = [&](const Corner& c) {
+        const ExactPoint p = crossing(line(c.p), line(c.q));
+        const PlanePoint q{approximateX(p), approximateY(p)};
+        if (!result.polygon.empty() && result.polygon.back().x == q.x && result.polygon.back().y == q.y) return;
+        result.polygon.push_back(q);
+    };
+    for (const Corner& c : lowerChain) add(c);
+    for (auto c = upperChain.rbegin(); c != upperChain.rend(); ++c) add(*c);
+    while (result.polygon.size() > 1 && result.polygon.front().x == result.polygon.back().x &&
+           result.polygon.front().y == result.polygon.back().y) {
+        result.polygon.pop_back();
+    }
+    return result;
+}
+
+ClippedRegion regionPolygon(const std::int32_t* segments, std::int32_t count, double minX, double minY, double maxX,
+                            double maxY) {
+    auto whole = [](double v, bool up) {
+        const double limit = 4e18;
+        const double r = up ? std::ceil(v) : std::floor(v);
+        return static_cast<std::int64_t>(std::max(-limit, std::min(limit, r)));
+    };
+    return Region(segments, count)
+        .clip(ClipBox::of(whole(minX, false), whole(minY, false), whole(maxX, true), whole(maxY, true)));
+}

@@ -1,0 +1,75 @@
+// The region of a point answer: the points on the left of, or on, the line of
+// every segment of non-zero length. Decided exactly, with integers only: empty,
+// degenerate (a point, a segment, a ray or a line) or with area; bounded or
+// not. The segments are sorted by slope once, in O(m log m); every question
+// after that (the decision, the region clipped to a box) costs O(m).
+#pragma once
+
+#include "answer/half_plane.h"
+
+#include <cstdint>
+#include <vector>
+
+enum class RegionKind { empty, degenerate, area };
+
+/// The closed box [minX, maxX] × [minY, maxY]; its bounds may lie far beyond 32 bits.
+struct ClipBox {
+    wide::Int<2> minX, minY, maxX, maxY;
+    /// The square [-2^k, 2^k]², for k up to 100.
+    static ClipBox square(int k);
+    static ClipBox of(std::int64_t minX, std::int64_t minY, std::int64_t maxX, std::int64_t maxY);
+};
+
+struct PlanePoint {
+    double x;
+    double y;
+};
+
+/// The region within a box: its kind there, and its boundary, counter-clockwise,
+/// each corner exact but rounded to doubles, equal neighbours merged. A
+/// degenerate region gives its one point or the two ends of its segment.
+struct ClippedRegion {
+    RegionKind kind = RegionKind::empty;
+    std::vector<PlanePoint> polygon;
+};
+
+class Region {
+public:
+    /// From `count` segments x1 y1 x2 y2; those of zero length are left out.
+    Region(const std::int32_t* segments, std::int32_t count);
+    /// From half-planes whose a and b stay below 2^41 in magnitude and whose c
+    /// stays below 2^106; the decision is exact for those of segments only,
+    /// but any of them can be clipped.
+    explicit Region(const std::vector<HalfPlane>& halfPlanes);
+
+    RegionKind kind() const { return kind_; }
+    bool bounded() const { return bounded_; }
+    /// The half-planes that bound it: the segments of non-zero length.
+    std::int64_t halfPlaneCount() const { return halfPlanes_; }
+
+    ClippedRegion clip(const ClipBox& box) const;
+    /// The whole region, when it is bounded, as clip would give it.
+    ClippedRegion whole() const { return {kind_, whole_}; }
+
+private:
+    struct Walk;
+    Walk walk(const ClipBox& box, bool wantPolygon) const;
+    void add(const HalfPlane& h);
+    void decide();
+
+    std::vector<HalfPlane> lower_;  // b > 0, by slope rising; one of each slope, the strictest
+    std::vector<HalfPlane> upper_;  // b < 0, by slope falling; one of each slope, the strictest
+    bool hasLeft_ = false;          // the strictest x >= bound, when there is one
+    bool hasRight_ = false;         // the strictest x <= bound
+    HalfPlane left_{};
+    HalfPlane right_{};
+    std::int64_t halfPlanes_ = 0;
+    RegionKind kind_ = RegionKind::empty;
+    bool bounded_ = false;
+    std::vector<PlanePoint> whole_;  // kept from the decision when bounded
+};
+
+/// The region of the segments clipped to the box, for drawing: the box is
+/// widened to whole numbers.
+ClippedRegion regionPolygon(const std::int32_t* segments, std::int32_t count, double minX, double minY, double maxX,
+                            double maxY);

@@ -1,0 +1,39 @@
+#include "checker/segment_reading.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The count comes from the jury but is not trusted for a size: the storage grows
+// only as integers actually arrive, so a count far beyond the data fails at the
+// first missing integer instead of allocating for it. realloc lets large blocks
+// grow in place, so they never stand twice in memory.
+void readCoordinates(InStream& in, std::int32_t count, std::int32_t*& coordinates) {
+    const std::size_t total = 4 * static_cast<std::size_t>(count);
+    std::size_t capacity = 0;
+    for (std::size_t i = 0; i < total; ++i) {
+        std::int32_t value = in.readInteger();
+        if (i == capacity) {
+            std::size_t grown = capacity < 1024 ? 1024 : capacity * 2;
+            if (grown > total) grown = total;
+            void* storage = std::realloc(coordinates, grown * sizeof(std::int32_t));
+            // A fault of the file like any other, named as they are.
+            if (storage == nullptr) in.refuse("Not enough memory for the answer's segments");
+            coordinates = static_cast<std::int32_t*>(storage);
+            capacity = grown;
+        }
+        coordinates[i] = value;
+    }
+}
+
+}  // namespace
+
+std::int32_t readSegments(InStream& in, std::int32_t*& coordinates) {
+    const std::int32_t count = in.readInteger();
+    if (count < 0) {
+        in.refuse(("Expected non-negative segment count, but \"" + std::to_string(count) + "\" found").c_str());
+    }
+    readCoordinates(in, count, coordinates);
+    return count;
+}

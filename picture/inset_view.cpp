@@ -1,0 +1,147 @@
+#include "picture/inset_view.h"
+
+#include "picture/picture_text.h"
+#include "picture/segment_marks.h"
+#include "picture/svg_writing.h"
+#include "checker/signed_distance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr double insetBelow = 4;        // canvas units of the main view
+constexpr double distanceShare = 0.35;  // of the inset's width, taken by the distance shown
+constexpr double thinnestBand = 6;      // the tolerance band is drawn at least this wide
+constexpr double insetLabelSize = 13;
+
+// The plane as the inset shows it, centred between the point and its foot on
+// the line. Offsets are taken from the centre before scaling, so that a point
+// 0.001 off a line 10^8 away from the origin keeps its place.
+struct Zoom {
+    double centreX, centreY, scale;
+    double x(double worldX) const { return insetPanel::left + insetPanel::width / 2 + (worldX - centreX) * scale; }
+    double y(double worldY) const { return insetPanel::top + insetPanel::height / 2 - (worldY - centreY) * scale; }
+};
+
+// Cuts the canvas segment to the box; false when nothing of it is inside.
+bool clipTo(const Box& box, double& x1, double& y1, double& x2, double& y2) {
+    double from = 0, to = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x1 - box.left, box.right - x1, y1 - box.top, box.bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) from = std::max(from, t);
+        else to = std::min(to, t);
+    }
+    if (from > to) return false;
+    const double ax = x1 + from * dx, ay = y1 + from * dy;
+    x2 = x1 + to * dx;
+    y2 = y1 + to * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
+}
+
+// A length of 1, 2 or 5 times a power of ten that takes at most `most` units.
+double roundLength(double most) {
+    const double power = std::pow(10.0, std::floor(std::log10(most)));
+    for (double m : {5.0, 2.0}) {
+        if (m * power <= most) return m * power;
+    }
+    return power;
+}
+
+}  // namespace
+
+bool needsInset(const PointJudgement& judgement, const ViewFrame& frame) {
+    return frame.pointFramed && judgement.farthestSegment >= 0 && std::isfinite(judgement.farthest) &&
+           std::fabs(judgement.farthest) * frame.scale < insetBelow;
+}
+
+Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& choice, const ViewFrame& frame) {
+    const std::int32_t* worst = j.segment(j.farthestSegment);
+    const double dx = static_cast<double>(worst[2]) - worst[0], dy = static_cast<double>(worst[3]) - worst[1];
+    const double length = std::hypot(dx, dy);
+    const double ux = dx / length, uy = dy / length;  // along the segment; (uy, -ux) points right
+    const double d = j.farthest;
+    const double footX = j.x - d * uy, footY = j.y + d * ux;
+    const double shown = std::max(std::fabs(d), tolerance);
+    const Zoom zoom{j.x / 2 + footX / 2, j.y / 2 + footY / 2, distanceShare * insetPanel::width / shown};
+    const Box panel = insetPanel::box;
+    const Box reach = panel.grown(20);
+
+    // The mark in the main view, and the lead from it to the inset.
+    const double markX = frame.toCanvasX(j.x), markY = frame.toCanvasY(j.y);
+    const Box mark{markX - 9, markY - 9, markX + 9, markY + 9};
+    appendPath(svg, "mk", {mark.left, mark.top, mark.right, mark.top, mark.right, mark.bottom, mark.left, mark.bottom},
+               true);
+    appendPath(svg, "lk", {mark.right, mark.top, panel.left, panel.top}, false);
+
+    appendFormat(svg,
+                 "<rect class=\"panel\" x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\"/>\n"
+                 "<clipPath id=\"inset\"><rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\"/></clipPath>\n"
+                 "<g clip-path=\"url(#inset)\">\n",
+                 panel.left, panel.top, insetPanel::width, insetPanel::height, panel.left, panel.top,
+                 insetPanel::width, insetPanel::height);
+    // The nearby segments; the one giving the largest distance comes last, over them.
+    const auto drawNear = [&](std::int32_t index, const char* line) {
+        const std::int32_t* s = j.segment(index);
+        double x1 = zoom.x(s[0]), y1 = zoom.y(s[1]), x2 = zoom.x(s[2]), y2 = zoom.y(s[3]);
+        if (!clipTo(reach, x1, y1, x2, y2)) return;
+        appendInnerStrip(svg, "in", x1, y1, x2, y2, stripWidth);
+        appendPath(svg, line, {x1, y1, x2, y2}, false);
+    };
+    for (const ChosenSegment& c : choice.chosen) {
+        if (c.index != j.farthestSegment) drawNear(c.index, c.fails ? "zf" : "zs");
+    }
+    for (std::int32_t index : choice.outline) drawNear(index, "zs");
+
+    // The worst segment's line across the inset, the band of the tolerance on
+    // its right, and the segment itself.
+    const double across = (insetPanel::width + insetPanel::height) / zoom.scale;
+    double lx1 = zoom.x(footX - ux * across), ly1 = zoom.y(footY - uy * across);
+    double lx2 = zoom.x(footX + ux * across), ly2 = zoom.y(footY + uy * across);
+    if (clipTo(reach, lx1, ly1, lx2, ly2)) {
+        appendInnerStrip(svg, "tol", lx2, ly2, lx1, ly1, std::max(tolerance * zoom.scale, thinnestBand));
+        appendPath(svg, "ext", {lx1, ly1, lx2, ly2}, false);
+    }
+    drawNear(j.farthestSegment, d >= tolerance ? "zf zw" : "zs zw");
+    svg += "</g>\n";
+
+    const double px = zoom.x(j.x), py = zoom.y(j.y), fx = zoom.x(footX), fy = zoom.y(footY);
+    LabelPlacer labels(panel.grown(-4));
+    if (std::fabs(d) * zoom.scale >= 1) {
+        appendPath(svg, "dim", {px, py, fx, fy}, false);
+        labels.avoid(Box{std::min(px, fx), std::min(py, fy), std::max(px, fx), std::max(py, fy)}.grown(2));
+    }
+    appendFormat(svg, "<circle class=\"pt\" cx=\"%.2f\" cy=\"%.2f\" r=\"4\" fill=\"%s\"/>\n", px, py,
+                 j.accepted ? "#2f9e44" : "#e03131");
+    labels.avoid(Box{px - 5, py - 5, px + 5, py + 5});
+
+    const double zoomFactor = std::strtod(compactNumber(zoom.scale / frame.scale, 3).c_str(), nullptr);
+    const TextRun title = plainText("zoomed " + compactNumber(zoomFactor) + " times on the point", insetLabelSize);
+    labels.place(svg, panel.left + 4, panel.top + 4, title, insetLabelSize, "");
+
+    const double bar = roundLength(0.3 * insetPanel::width / zoom.scale), barLength = bar * zoom.scale;
+    const double barX = panel.left + 12, barY = panel.bottom - 12;
+    appendPath(svg, "bar", {barX, barY - 4, barX, barY, barX + barLength, barY, barX + barLength, barY - 4}, false);
+    labels.avoid(Box{barX - 2, barY - 6, barX + barLength + 2, barY + 2});
+    labels.place(svg, barX, barY - 8, plainText(compactNumber(bar), insetLabelSize), insetLabelSize, "");
+
+    const std::string side = d > 0 ? " right of the line" : d < 0 ? " left of the line" : " on the line";
+    const std::string distance = d == 0 ? "on the line" : compactNumber(std::fabs(d)) + side;
+    labels.place(svg, px / 2 + fx / 2, py / 2 + fy / 2, plainText(distance, insetLabelSize), insetLabelSize, "");
+    labels.place(svg, fx, fy, plainText("line of #" + std::to_string(j.farthestSegment + 1), insetLabelSize), insetLabelSize,
+                 "");
+    const std::string band = tolerance * zoom.scale >= thinnestBand ? "orange: the tolerance, 1e-05"
+                                                                     : "orange: the tolerance, 1e-05, widened";
+    labels.place(svg, panel.right, panel.bottom, plainText(band, insetLabelSize), insetLabelSize, "");
+    return mark;
+}

@@ -1,0 +1,121 @@
+#include "picture/picture_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr double asciiEm = 0.62;  // the widest a digit or a lower-case letter gets
+constexpr double capitalEm = 0.8;
+constexpr double boldFactor = 1.1;
+constexpr double wideEm = 1.0;  // any other character, and the widest letters, at most a full em
+
+double asciiWidth(char c) {
+    if (c == 'm' || c == 'w' || c == 'M' || c == 'W' || c == '@' || c == '%') return wideEm;
+    if (c >= 'A' && c <= 'Z') return capitalEm;
+    return asciiEm;
+}
+
+void escapeAscii(std::string& out, char c) {
+    switch (c) {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    default: out += c;
+    }
+}
+
+// Text content only: the picture never puts such text in an attribute, so a
+// double quote stays as it is.
+// The length of the UTF-8 character at `at` that XML can hold and a font can
+// show, or 0 when the byte there must be shown as \xNN.
+std::size_t printableCharacter(const std::string& s, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char b = byte(at);
+    if (b >= 0x20 && b < 0x7f) return 1;
+    std::size_t length = b >= 0xc2 && b <= 0xdf ? 2 : b >= 0xe0 && b <= 0xef ? 3 : b >= 0xf0 && b <= 0xf4 ? 4 : 0;
+    if (length == 0 || at + length > s.size()) return 0;
+    std::uint32_t code = b & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xc0) != 0x80) return 0;
+        code = code << 6 | (byte(at + i) & 0x3f);
+    }
+    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool allowed = code >= least[length] && code <= 0x10ffff && !(code >= 0xd800 && code <= 0xdfff) &&
+                         code != 0xfffe && code != 0xffff && !(code >= 0x80 && code <= 0x9f);
+    return allowed ? length : 0;
+}
+
+}  // namespace
+
+std::string compactNumber(double value, int digits) {
+    if (!std::isfinite(value)) return "not finite";
+    char text[40];
+    // Rounded up, the largest doubles would read back as infinite.
+    do {
+        std::snprintf(text, sizeof text, "%.*g", digits--, value);
+    } while (std::isinf(std::strtod(text, nullptr)) && digits > 0);
+    return text;
+}
+
+std::string pointCoordinate(double value) {
+    for (int digits = 10; digits < 15; ++digits) {
+        const std::string text = compactNumber(value, digits);
+        if (std::strtod(text.c_str(), nullptr) == value) return text;
+    }
+    return compactNumber(value, 15);
+}
+
+double textWidth(const std::string& ascii, double fontSize, bool bold) {
+    double ems = 0;
+    for (char c : ascii) ems += asciiWidth(c);
+    return ems * fontSize * (bold ? boldFactor : 1);
+}
+
+TextRun plainText(const std::string& ascii, double fontSize, bool bold) {
+    TextRun run;
+    for (char c : ascii) escapeAscii(run.markup, c);
+    run.width = textWidth(ascii, fontSize, bold);
+    return run;
+}
+
+TextRun quotedLine(const std::string& line, double maxWidth, double fontSize) {
+    const double ellipsis = wideEm * fontSize;
+    TextRun run = plainText("\"", fontSize);
+    // The run holds the opening quote; the closing one and the ellipsis must still fit.
+    const double budget = maxWidth - textWidth("\"", fontSize) - ellipsis;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t length = printableCharacter(line, at);
+        std::string shown;
+        double width;
+        if (length == 1) {
+            escapeAscii(shown, line[at]);
+            width = asciiWidth(line[at]) * fontSize;
+        } else if (length > 1) {
+            shown = line.substr(at, length);
+            width = wideEm * fontSize;
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(line[at]));
+            shown = hex;
+            width = textWidth(shown, fontSize);
+        }
+        if (run.width + width > budget) {
+            run.markup += "\xe2\x80\xa6";  // …
+            run.width += ellipsis;
+            break;
+        }
+        run.markup += shown;
+        run.width += width;
+        at += length == 0 ? 1 : length;
+    }
+    return run + plainText("\"", fontSize);
+}
+
+TextRun operator+(TextRun left, const TextRun& right) {
+    left.markup += right.markup;
+    left.width += right.width;
+    return left;
+}

@@ -1,0 +1,38 @@
+// The text a picture writes: numbers in a compact form, lines from the files
+// escaped and cut to a width, and the width such text takes on the canvas.
+// Widths are estimates a little above what a sans-serif font takes, so that
+// a box reserved for a text holds it.
+#pragma once
+
+#include <string>
+
+/// At most ten significant digits, with an exponent where the number needs
+/// one: "0.0010001185", "1414212596", "1.79769313e+308" (which reads back
+/// as a finite number); "not finite" for what is not a number. `digits` at
+/// most 17.
+std::string compactNumber(double value, int digits = 10);
+
+/// A coordinate of the point as read, where ten digits would hide what the
+/// jury looks for (100000000.001 is not 100000000): the shortest form of 10
+/// to 15 significant digits that reads back as the same double, or 15 digits.
+std::string pointCoordinate(double value);
+
+/// Text ready for the SVG, with the width it takes.
+struct TextRun {
+    std::string markup;  // escaped for XML
+    double width = 0;    // in canvas units
+};
+
+/// The estimated width of plain ASCII text at the given font size.
+double textWidth(const std::string& ascii, double fontSize, bool bold = false);
+
+/// ASCII text the program itself wrote, escaped for XML.
+TextRun plainText(const std::string& ascii, double fontSize, bool bold = false);
+
+/// A line from a file between double quotes, cut between characters to take
+/// at most `maxWidth` (and then ended with "…"). Bytes that are not printable
+/// UTF-8, or that XML cannot hold, are shown as \xNN.
+TextRun quotedLine(const std::string& line, double maxWidth, double fontSize);
+
+/// Two runs one after the other.
+TextRun operator+(TextRun left, const TextRun& right);

@@ -1,0 +1,56 @@
+#include "picture/svg_writing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+void appendFormat(std::string& svg, const char* format, ...) {
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (length > 0) svg.append(text, std::min(static_cast<std::size_t>(length), sizeof text - 1));
+}
+
+double onCanvas(double value) {
+    if (!std::isfinite(value)) return 0;
+    return std::max(-1e6, std::min(1e6, value));
+}
+
+// Written by hand: printf's exact conversion of a double is most of the cost
+// of a picture's 16,000 numbers. The value is within a million, so its
+// hundredths fit an integer.
+void appendCoordinate(std::string& svg, double value) {
+    long long hundredths = std::llround(onCanvas(value) * 100);
+    if (hundredths < 0) {
+        svg += '-';
+        hundredths = -hundredths;
+    }
+    char digits[24];
+    int at = sizeof digits;
+    digits[--at] = static_cast<char>('0' + hundredths % 10);
+    digits[--at] = static_cast<char>('0' + hundredths / 10 % 10);
+    digits[--at] = '.';
+    long long whole = hundredths / 100;
+    do {
+        digits[--at] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    svg.append(digits + at, sizeof digits - at);
+}
+
+void appendPath(std::string& svg, const char* classes, std::initializer_list<double> coordinates, bool closed) {
+    svg += "<path class=\"";
+    svg += classes;
+    svg += "\" d=\"";
+    int i = 0;
+    for (double c : coordinates) {
+        if (i % 2 == 0) svg += i == 0 ? 'M' : 'L';
+        else svg += ' ';
+        appendCoordinate(svg, c);
+        ++i;
+    }
+    svg += closed ? "z\"/>\n" : "\"/>\n";
+}

@@ -1,0 +1,64 @@
+// The validator's own reads of an answer, on in-memory files: the first line
+// is read and consumed exactly as readString reads it, and what readString
+// would let pass silently is refused.
+#include "answer/answer_reading.h"
+#include "tests/support/memory_stream.h"
+#include "tests/support/test_names.h"
+#include "tests/support/verdict_death.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FirstLineRow {
+    std::string what;
+    std::string bytes;
+};
+PRINTS_AS_WHAT(FirstLineRow)
+
+const FirstLineRow sameAsReadString[] = {
+    {"LF", "ab\ncd"},
+    {"CR LF", "ab\r\ncd"},
+    {"CR alone", "ab\rcd"},
+    {"LF LF", "ab\n\ncd"},
+    {"CR LF CR LF", "ab\r\n\r\ncd"},
+    {"LF then byte 26", "ab\n\x1a" "cd"},
+    {"LF then byte 255", "ab\n\xff" "cd"},
+    {"no line end", "ab"},
+    {"empty file", ""},
+    {"blanks and controls belong to the line", " \t\v\f x \t\ny"},
+};
+
+class FirstLine : public testing::TestWithParam<FirstLineRow> {};
+
+TEST_P(FirstLine, ReadAndConsumedAsReadStringDoes) {
+    BytesStream validator(GetParam().bytes, modeAnswer, "answer.txt");
+    BytesStream checker(GetParam().bytes, modeAnswer, "answer.txt");
+    EXPECT_EQ(readFirstLine(validator.in), checker.in.readString());
+    EXPECT_EQ(restOf(validator.in), restOf(checker.in));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FirstLine, testing::ValuesIn(sameAsReadString), ROW_NAMES);
+
+TEST(FirstLineDeathTest, BytesThatEndTheLineOrTheMessageAreRefused) {
+    BytesStream zero(std::string("a\0b\n", 4), modeAnswer, "answer.txt");
+    EXPECT_VERDICT(readFirstLine(zero.in), 6,
+                   "FAIL The first line holds a byte 0, which ends it in the checker's messages (answer.txt)\n");
+    BytesStream mark("ab\x1a" "1\n", modeAnswer, "answer.txt");
+    EXPECT_VERDICT(readFirstLine(mark.in), 6,
+                   "FAIL The first line ends with byte 26, which the checker takes for the end of the file "
+                   "(answer.txt)\n");
+}
+
+TEST(NothingAfter, OnlyBlanksToTheVeryEnd) {
+    BytesStream blanks(" \t\r\n \n", modeAnswer, "answer.txt");
+    EXPECT_TRUE(onlyBlanksLeft(blanks.in));
+    // The checker's end-of-file bytes are not blanks here: data may follow them.
+    BytesStream mark(" \x1a", modeAnswer, "answer.txt");
+    EXPECT_FALSE(onlyBlanksLeft(mark.in));
+    EXPECT_EQ(restOf(mark.in), "\x1a");
+    BytesStream byte255("\n\xff" "5", modeAnswer, "answer.txt");
+    EXPECT_FALSE(onlyBlanksLeft(byte255.in));
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Each single-file source holds only what its executable uses: no other
+# judging system's contract, no picture where none is drawn, and no command
+# line but its own.
+set -euo pipefail
+root=${1:?usage: single_source_contents_test.sh PROJECT_ROOT}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+sources_of() {  # sources_of MAIN: the .cpp files the single source holds
+    python3 "$root/deploy/amalgamate.py" "$root/$1" "$work/single.cpp"
+    grep -o '^#line 1 "[^"]*\.cpp"' "$work/single.cpp" | sed 's/^#line 1 "//; s/"$//'
+}
+
+expect_without() {  # expect_without MAIN PATTERN...: none of its sources matches a pattern
+    local main=$1 sources
+    shift
+    sources=$(sources_of "$main")
+    for pattern in "$@"; do
+        if grep -qE "$pattern" <<<"$sources"; then
+            echo "$main's single source holds $(grep -E "$pattern" <<<"$sources" | tr '\n' ' ')" >&2
+            exit 1
+        fi
+    done
+    grep -qx "$main" <<<"$sources" || { echo "$main's single source lacks its main" >&2; exit 1; }
+}
+
+expect_without dmoj/main.cpp '^(picture|icpc|cms)/' '^harness/(command_line|help_text)\.cpp$'
+expect_without cms/main.cpp '^(picture|icpc|dmoj)/' '^harness/(command_line|help_text)\.cpp$'
+expect_without checker/main.cpp '^(picture|icpc|cms|dmoj)/' '^verdict/text_escape\.cpp$'
+expect_without icpc/main.cpp '^(cms|dmoj)/' '^harness/(command_line|help_text)\.cpp$'
+expect_without picture/main.cpp '^(icpc|cms|dmoj)/'
+sources_of icpc/main.cpp | grep -qx picture/verdict_picture.cpp || { echo "icpc/main.cpp lacks the picture" >&2; exit 1; }
