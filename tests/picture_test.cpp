@@ -363,6 +363,38 @@ TEST(Picture, RegionIsShadedInPlaceOfTheStrips) {
     }
 }
 
+// checker-answer's picture shades its region as checker-picture does, with
+// the validator's finding as its title.
+TEST(Picture, AnswerPictureShadesTheRegionTheSameWay) {
+    const struct {
+        std::string answer, title, green, region;
+    } rows[] = {
+        {squareAnswer, "valid answer", "green: the region the point must lie in",
+         "<path class=\"rg\" d=\"M140.00 660.00L660.00 660.00L660.00 140.00L140.00 140.00z\"/>"},
+        {"p\n2\n0 0 10 0\n10 -2 0 -2\n", "invalid answer", "the region is empty", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        TempDir dir;
+        dir.write("ans.txt", row.answer);
+        ProcessOptions options;
+        options.workDir = dir.path();
+        runProcess({executablePath("checker-answer"), "ans.txt", "--picture", "a.svg"}, options);
+        const std::string svg = dir.read("a.svg");
+        const std::optional<SvgPicture> picture = readSvg(svg);
+        ASSERT_TRUE(picture);
+        ASSERT_FALSE(picture->texts.empty());
+        EXPECT_EQ(picture->texts[0].content, row.title);
+        EXPECT_NE(picture->allText().find(" segments; " + row.green + "\n"), std::string::npos);
+        EXPECT_EQ(count(svg, "<path class=\"in\""), 0u);
+        EXPECT_EQ(count(svg, "<path class=\"rg"), row.region.empty() ? 0u : 1u);
+        if (!row.region.empty()) {
+            EXPECT_NE(svg.find(row.region), std::string::npos);
+        }
+        expectReadable(*picture);
+    }
+}
+
 // The point beside a segment of zero length is drawn where it is, not as an
 // arrow towards somewhere far off.
 TEST(Picture, PointBesideAZeroLengthSegmentIsFramed) {
