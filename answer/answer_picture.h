@@ -1,6 +1,6 @@
 // A picture of a jury's answer: the picture of a verdict on the shown point
 // (the witness, or a near miss), with the exact region, clipped to the view,
-// shaded under the segments, and the validator's findings as its caption.
+// shaded under the segments, and whether the answer is valid as its title.
 #pragma once
 
 #include "answer/answer_report.h"

@@ -32,6 +32,15 @@ ClipBox ClipBox::of(std::int64_t minX, std::int64_t minY, std::int64_t maxX, std
     return {wide::Int<2>::of(minX), wide::Int<2>::of(minY), wide::Int<2>::of(maxX), wide::Int<2>::of(maxY)};
 }
 
+ClipBox ClipBox::around(double minX, double minY, double maxX, double maxY) {
+    const auto whole = [](double v, bool up) {
+        const double limit = 4e18;
+        const double r = up ? std::ceil(v) : std::floor(v);
+        return static_cast<std::int64_t>(std::max(-limit, std::min(limit, r)));
+    };
+    return of(whole(minX, false), whole(minY, false), whole(maxX, true), whole(maxY, true));
+}
+
 struct Region::Walk {
     RegionKind kind = RegionKind::empty;
     bool touchesBox = false;
@@ -243,15 +252,4 @@ Region::Walk Region::walk(const ClipBox& box, bool wantPolygon) const {
         result.polygon.pop_back();
     }
     return result;
-}
-
-ClippedRegion regionPolygon(const std::int32_t* segments, std::int32_t count, double minX, double minY, double maxX,
-                            double maxY) {
-    auto whole = [](double v, bool up) {
-        const double limit = 4e18;
-        const double r = up ? std::ceil(v) : std::floor(v);
-        return static_cast<std::int64_t>(std::max(-limit, std::min(limit, r)));
-    };
-    return Region(segments, count)
-        .clip(ClipBox::of(whole(minX, false), whole(minY, false), whole(maxX, true), whole(maxY, true)));
 }

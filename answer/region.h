@@ -5,12 +5,11 @@
 // after that (the decision, the region clipped to a box) costs O(m).
 #pragma once
 
+#include "answer/clipped_region.h"
 #include "answer/half_plane.h"
 
 #include <cstdint>
 #include <vector>
-
-enum class RegionKind { empty, degenerate, area };
 
 /// The closed box [minX, maxX] × [minY, maxY]; its bounds may lie far beyond 32 bits.
 struct ClipBox {
@@ -18,19 +17,9 @@ struct ClipBox {
     /// The square [-2^k, 2^k]², for k up to 100.
     static ClipBox square(int k);
     static ClipBox of(std::int64_t minX, std::int64_t minY, std::int64_t maxX, std::int64_t maxY);
-};
-
-struct PlanePoint {
-    double x;
-    double y;
-};
-
-/// The region within a box: its kind there, and its boundary, counter-clockwise,
-/// each corner exact but rounded to doubles, equal neighbours merged. A
-/// degenerate region gives its one point or the two ends of its segment.
-struct ClippedRegion {
-    RegionKind kind = RegionKind::empty;
-    std::vector<PlanePoint> polygon;
+    /// The box of whole numbers that holds [minX, maxX] × [minY, maxY], its
+    /// bounds kept within ±4·10^18, for drawing.
+    static ClipBox around(double minX, double minY, double maxX, double maxY);
 };
 
 class Region {
@@ -68,8 +57,3 @@ private:
     bool bounded_ = false;
     std::vector<PlanePoint> whole_;  // kept from the decision when bounded
 };
-
-/// The region of the segments clipped to the box, for drawing: the box is
-/// widened to whole numbers.
-ClippedRegion regionPolygon(const std::int32_t* segments, std::int32_t count, double minX, double minY, double maxX,
-                            double maxY);

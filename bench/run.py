@@ -7,7 +7,8 @@ warm-up and N rounds of the checker, the baseline and the two hand-written
 peers in turn, checks that all give the same exit status and standard error
 every time, and prints the medians of the per-round time ratios of the checker
 to each of them and the checker's peak resident memory, as measured by wait4
-in bench/launch; then the start-up, the picture's cost, and DMOJ's compile of
+in bench/launch; then the start-up, the pictures' cost (checker-icpc's, with
+the strips, and checker-picture's, with the exact region), and DMOJ's compile of
 the checker's single file (bench/single_file_compile.py).
 """
 import argparse
@@ -50,20 +51,35 @@ PICTURE_TARGET = 0.1
 
 
 def picture_row(name, args, rounds):
-    """The drawing's own cost: checker-picture against the checker on the same
-    test, in time and in peak memory."""
+    """The drawing's own cost on the same test, in time and in peak memory:
+    checker-icpc's feedback picture (with the strips) against the checker, the
+    target's case, and checker-picture's (with the exact region) against it."""
     folder = ensure_data(name, args)
-    checker, picture = os.path.join(BUILD, "checker"), os.path.join(BUILD, "checker-picture")
+    checker = os.path.join(BUILD, "checker")
+    feedback = os.path.join(BUILD, "bench-feedback")
+    os.makedirs(feedback, exist_ok=True)
     svg = os.path.join(BUILD, "bench.svg")
+    files = [os.path.join(folder, f) for f in ("input.txt", "output.txt", "answer.txt")]
+
+    def icpc():
+        return launch([os.path.join(BUILD, "checker-icpc"), files[0], files[2], feedback], stdin=files[1])
+
+    def picture():
+        return run_once(os.path.join(BUILD, "checker-picture"), folder, [svg])
+
     run_once(checker, folder)
-    run_once(picture, folder, [svg])
-    overheads, extra_memory = [], 0
+    icpc()
+    picture()
+    costs = {"icpc": ([], 0), "picture": ([], 0)}
     for _ in range(rounds):
         checker_time, checker_rss, _ = run_once(checker, folder)
-        picture_time, picture_rss, _ = run_once(picture, folder, [svg])
-        overheads.append((picture_time - checker_time) / checker_time)
-        extra_memory = max(extra_memory, picture_rss - checker_rss)
-    return statistics.median(overheads), os.path.getsize(svg), extra_memory
+        for key, run in (("icpc", icpc), ("picture", picture)):
+            time, rss, _ = run()
+            overheads, extra = costs[key]
+            overheads.append((time - checker_time) / checker_time)
+            costs[key] = (overheads, max(extra, rss - checker_rss))
+    sizes = {"icpc": os.path.getsize(os.path.join(feedback, "judgeimage.svg")), "picture": os.path.getsize(svg)}
+    return {key: (statistics.median(overheads), sizes[key], extra) for key, (overheads, extra) in costs.items()}
 
 
 ANSWER_SET = "segments-1M"
@@ -77,14 +93,12 @@ def answer_row(rounds):
     folder = ensure_data(ANSWER_SET, dict((d[0], d[1]) for d in DATA_SETS)[ANSWER_SET])
     checker, validator = os.path.join(BUILD, "checker"), os.path.join(BUILD, "checker-answer")
     answer = os.path.join(folder, "answer.txt")
-    out, err = os.path.join(BUILD, "bench.out"), os.path.join(BUILD, "bench.err")
 
     def validate():
-        line = subprocess.run([os.path.join(BUILD, "bench", "launch"), out, err, validator, answer], check=True,
-                              capture_output=True, text=True).stdout.split()
-        if int(line[2]) != 0:
+        time, peak, (status, _, _) = launch([validator, answer])
+        if status != 0:
             sys.exit(f"{ANSWER_SET}: checker-answer found the answer invalid")
-        return float(line[0]), int(line[1])
+        return time, peak
 
     run_once(checker, folder)
     validate()
@@ -127,14 +141,20 @@ def ensure_data(name, args):
     return folder
 
 
-def run_once(program, folder, extra=()):
+def launch(command, stdin=None):
+    """Runs the command through bench/launch: its time, peak memory and what it printed."""
     out, err = os.path.join(BUILD, "bench.out"), os.path.join(BUILD, "bench.err")
-    files = [os.path.join(folder, f) for f in ("input.txt", "output.txt", "answer.txt")] + list(extra)
-    line = subprocess.run([os.path.join(BUILD, "bench", "launch"), out, err, program, *files], check=True,
+    redirect = ["--stdin", stdin] if stdin else []
+    line = subprocess.run([os.path.join(BUILD, "bench", "launch"), out, err, *redirect, *command], check=True,
                           capture_output=True, text=True).stdout.split()
     with open(out, "rb") as o, open(err, "rb") as e:
         printed = (int(line[2]), o.read(), e.read())
     return float(line[0]), int(line[1]), printed
+
+
+def run_once(program, folder, extra=()):
+    files = [os.path.join(folder, f) for f in ("input.txt", "output.txt", "answer.txt")] + list(extra)
+    return launch([program, *files])
 
 
 def main():
@@ -181,9 +201,13 @@ def main():
               f"(target {STARTUP_TARGET}), peak {peak / 1024:.2f} MiB (limit {STARTUP_MEMORY_KIB / 1024:.1f})")
     if not options.only or "picture" in options.only:
         for name, args in PICTURE_SETS:
-            overhead, size, extra = picture_row(name, args, options.rounds)
-            print(f"picture of {name}: drawing costs {overhead * 100:.1f}% of the check's time "
+            costs = picture_row(name, args, options.rounds)
+            overhead, size, extra = costs["icpc"]
+            print(f"picture of {name}: checker-icpc's drawing costs {overhead * 100:.1f}% of the check's time "
                   f"(target {PICTURE_TARGET * 100:.0f}%), {size / 1024:.0f} KiB, "
+                  f"{max(extra, 0) / 1024:.1f} MiB more at the peak")
+            overhead, size, extra = costs["picture"]
+            print(f"  checker-picture, with the exact region: {overhead * 100:.1f}%, {size / 1024:.0f} KiB, "
                   f"{max(extra, 0) / 1024:.1f} MiB more at the peak")
     if not options.only or "compile" in options.only:
         used, whole, ratio, (used_size, whole_size) = compile_row(options.rounds)

@@ -65,7 +65,8 @@ bool needsInset(const PointJudgement& judgement, const ViewFrame& frame) {
            std::fabs(judgement.farthest) * frame.scale < insetBelow;
 }
 
-Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& choice, const ViewFrame& frame) {
+Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& choice, const ViewFrame& frame,
+              const RegionShade* region) {
     const std::int32_t* worst = j.segment(j.farthestSegment);
     const double dx = static_cast<double>(worst[2]) - worst[0], dy = static_cast<double>(worst[3]) - worst[1];
     const double length = std::hypot(dx, dy);
@@ -90,12 +91,17 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
                  "<g clip-path=\"url(#inset)\">\n",
                  panel.left, panel.top, insetPanel::width, insetPanel::height, panel.left, panel.top,
                  insetPanel::width, insetPanel::height);
+    if (region != nullptr) {
+        const PlaneView view{insetPanel::left + insetPanel::width / 2, insetPanel::top + insetPanel::height / 2,
+                             zoom.centreX, zoom.centreY, zoom.scale};
+        shadeRegion(svg, *region, view, reach);
+    }
     // The nearby segments; the one giving the largest distance comes last, over them.
     const auto drawNear = [&](std::int32_t index, const char* line) {
         const std::int32_t* s = j.segment(index);
         double x1 = zoom.x(s[0]), y1 = zoom.y(s[1]), x2 = zoom.x(s[2]), y2 = zoom.y(s[3]);
         if (!clipTo(reach, x1, y1, x2, y2)) return;
-        appendInnerStrip(svg, "in", x1, y1, x2, y2, stripWidth);
+        if (region == nullptr) appendInnerStrip(svg, "in", x1, y1, x2, y2, stripWidth);
         appendPath(svg, line, {x1, y1, x2, y2}, false);
     };
     for (const ChosenSegment& c : choice.chosen) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "picture/label_placement.h"
+#include "picture/region_shade.h"
 #include "picture/segment_choice.h"
 #include "picture/view_frame.h"
 
@@ -24,5 +25,7 @@ constexpr Box box{left, top, left + width, top + height};
 bool needsInset(const PointJudgement& judgement, const ViewFrame& frame);
 
 /// Draws the inset and the mark in the main view; the mark's box, for the
-/// main view's labels to stay clear of.
-Box drawInset(std::string& svg, const PointJudgement& judgement, const SegmentChoice& choice, const ViewFrame& frame);
+/// main view's labels to stay clear of. The region, when given, is shaded in
+/// place of the segments' strips.
+Box drawInset(std::string& svg, const PointJudgement& judgement, const SegmentChoice& choice, const ViewFrame& frame,
+              const RegionShade* region);

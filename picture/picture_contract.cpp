@@ -1,11 +1,13 @@
 #include "picture/picture_contract.h"
 
+#include "answer/exact_region_shade.h"
 #include "harness/bind_files.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
 #include "verdict/whole_file.h"
 
 #include <cstdio>
+#include <optional>
 
 PictureContract pictureContract;
 
@@ -14,7 +16,11 @@ void PictureContract::tell(int result, const std::string& message) {
         std::fprintf(stderr, "%s\n", message.c_str());
         endRun(pictureNotWritten);
     }
-    if (!writeWholeFile(path_, picture(result))) {
+    // The exact region costs several times the judging: affordable here, not
+    // in the feedback picture that checker-icpc draws on every judged test.
+    std::optional<ExactRegionShade> region;
+    if (const PointJudgement* j = judgement()) region.emplace(j->segments, j->segmentCount);
+    if (!writeWholeFile(path_, picture(result, region ? &*region : nullptr))) {
         std::fprintf(stderr, "Can not write the picture to \"%s\"\n", path_.c_str());
         endRun(pictureNotWritten);
     }

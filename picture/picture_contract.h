@@ -1,5 +1,6 @@
 // checker-picture: judges a test exactly as checker does, prints the verdict
-// as its console line, and writes a picture of the verdict. It exits 0 when
+// as its console line, and writes a picture of the verdict with the exact
+// region of the answer shaded. It exits 0 when
 // the picture was written, whatever the verdict, and 2 with the reason on
 // standard error when the call was bad or the picture could not be written.
 #pragma once

@@ -42,15 +42,17 @@ void appendCoordinate(std::string& svg, double value) {
 }
 
 void appendPath(std::string& svg, const char* classes, std::initializer_list<double> coordinates, bool closed) {
+    appendPath(svg, classes, coordinates.begin(), coordinates.size(), closed);
+}
+
+void appendPath(std::string& svg, const char* classes, const double* coordinates, std::size_t count, bool closed) {
     svg += "<path class=\"";
     svg += classes;
     svg += "\" d=\"";
-    int i = 0;
-    for (double c : coordinates) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (i % 2 == 0) svg += i == 0 ? 'M' : 'L';
         else svg += ' ';
-        appendCoordinate(svg, c);
-        ++i;
+        appendCoordinate(svg, coordinates[i]);
     }
     svg += closed ? "z\"/>\n" : "\"/>\n";
 }

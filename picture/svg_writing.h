@@ -2,6 +2,7 @@
 // two decimals, and paths. Every number written is finite.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -16,3 +17,5 @@ void appendCoordinate(std::string& svg, double value);
 
 /// A path through the points (x, y, x, y, ...), closed when asked.
 void appendPath(std::string& svg, const char* classes, std::initializer_list<double> coordinates, bool closed);
+/// The same through `count` coordinates.
+void appendPath(std::string& svg, const char* classes, const double* coordinates, std::size_t count, bool closed);

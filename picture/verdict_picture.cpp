@@ -36,7 +36,8 @@ void openPicture(std::string& svg, double width, double height) {
         "text{font-family:sans-serif;font-size:13px;fill:#222}"
         ".cap{font-size:16px;font-weight:bold}"
         ".lb{fill:#fff;fill-opacity:.85;stroke:none}"
-        ".in{fill:#2a9d3a;fill-opacity:.28;stroke:none}"
+        ".in,.rg{fill:#2a9d3a;fill-opacity:.28;stroke:none}"
+        ".rgd{fill:none;stroke:#2a9d3a;stroke-opacity:.55;stroke-width:8;stroke-linecap:round;stroke-linejoin:round}"
         ".s,.f,.t,.ft,.o,.zs,.zf{fill:none;stroke-linecap:round}"
         ".s{stroke:#3b5bdb;stroke-width:1.6;marker-end:url(#a)}"
         ".f{stroke:#e03131;stroke-width:2.4;marker-end:url(#af)}"
@@ -110,10 +111,20 @@ void drawFarPoint(std::string& svg, const ViewFrame& frame, const PointJudgement
                  "");
 }
 
+// What the green of the main view is.
+std::string greenMeaning(const RegionShade* region, RegionKind shown) {
+    if (region == nullptr) return "green: the allowed side";
+    if (region->kind() == RegionKind::empty) return "the region is empty";
+    if (shown == RegionKind::empty) return "the region lies outside the view";
+    if (region->kind() == RegionKind::degenerate) return "green: the region, which has no area";
+    return "green: the region the point must lie in";
+}
+
 // The verdict, the point and the tolerance, the figures of the judging, and
 // what the view holds: five lines that fit the narrow canvas whatever the numbers.
-void judgedCaption(std::string& svg, int result, const PointJudgement& j, const SegmentChoice& choice) {
-    caption(svg, 0, plainText(resultRow(result).pictureWord, titleSize, true), true);
+void judgedCaption(std::string& svg, const std::string& title, const PointJudgement& j, const SegmentChoice& choice,
+                   const std::string& green) {
+    caption(svg, 0, plainText(title, titleSize, true), true);
     caption(svg, 1, plainText("point (" + pointCoordinate(j.x) + ", " + pointCoordinate(j.y) + "); tolerance " +
                                   compactNumber(tolerance), captionSize));
     std::string line = "largest signed distance " + compactNumber(j.farthest);
@@ -121,7 +132,7 @@ void judgedCaption(std::string& svg, int result, const PointJudgement& j, const 
     else line += ", the judging's starting value: no segment gave more";
     caption(svg, 2, plainText(line, captionSize));
     caption(svg, 3, plainText("the point fails " + std::to_string(j.beyondTolerance) + " of " +
-                                  std::to_string(j.segmentCount) + " segments; green: the allowed side",
+                                  std::to_string(j.segmentCount) + " segments; " + green,
                               captionSize));
     line = "the view frames all " + std::to_string(j.segmentCount) + " segments; drawn: ";
     if (choice.outlineStride == 0) line += "all";
@@ -132,14 +143,25 @@ void judgedCaption(std::string& svg, int result, const PointJudgement& j, const 
 
 }  // namespace
 
-std::string drawJudgedPicture(int result, const PointJudgement& j, const SegmentChoice& choice) {
+std::string drawJudgedPicture(int result, const PointJudgement& j, const SegmentChoice& choice,
+                              const PictureAdditions& additions) {
     const ViewFrame frame = frameFor(j, choice.bounds);
     const bool inset = needsInset(j, frame);
     const double width = inset ? wideCanvas : canvas::width;
     std::string svg;
     openPicture(svg, width, canvas::height);
 
-    judgedCaption(svg, result, j, choice);
+    // The region goes under everything else, and the caption says what it showed.
+    std::string region;
+    RegionKind shown = RegionKind::empty;
+    if (additions.region != nullptr) {
+        const PlaneView view{(canvas::left + canvas::right) / 2, (canvas::top + canvas::bottom) / 2, frame.worldX,
+                             frame.worldY, frame.scale};
+        shown = shadeRegion(region, *additions.region, view, Box{canvas::left, canvas::top, canvas::right, canvas::bottom});
+    }
+    judgedCaption(svg, additions.title.empty() ? resultRow(result).pictureWord : additions.title, j, choice,
+                  greenMeaning(additions.region, shown));
+    svg += region;
 
     // The outline first, then those the point holds, then those it fails, so
     // that the failing are drawn over the others.
@@ -178,7 +200,7 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
             appendPath(svg, d.fails ? "ft" : "t", {c.x1, c.y1, c.x2, c.y2}, false);
             continue;
         }
-        appendInnerStrip(svg, "in", c.x1, c.y1, c.x2, c.y2, stripWidth);
+        if (additions.region == nullptr) appendInnerStrip(svg, "in", c.x1, c.y1, c.x2, c.y2, stripWidth);
         if (d.outline) {
             appendPath(svg, "o", {c.x1, c.y1, c.x2, c.y2}, false);
             continue;
@@ -190,7 +212,7 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
 
     if (inset) {
         labels.avoid(insetPanel::box.grown(2));
-        labels.avoid(drawInset(svg, j, choice, frame));
+        labels.avoid(drawInset(svg, j, choice, frame, additions.region));
     }
     const double px = frame.toCanvasX(j.x), py = frame.toCanvasY(j.y);
     if (frame.pointFramed) {
@@ -225,10 +247,12 @@ void PictureOfJudging::noteFirstLines(const std::string& expected, const std::st
     firstLines_ = FirstLines{expected.substr(0, firstLineKept), found.substr(0, firstLineKept), same};
 }
 
-std::string PictureOfJudging::draw(int result, const PointJudgement* judgement) {
+std::string PictureOfJudging::draw(int result, const PointJudgement* judgement, const RegionShade* region) {
     if (judgement != nullptr) {
-        if (chooser_.begun()) return drawJudgedPicture(result, *judgement, chooser_.finish(*judgement));
-        return drawJudgedPicture(result, *judgement, chooseSegments(*judgement));
+        PictureAdditions additions;
+        additions.region = region;
+        return drawJudgedPicture(result, *judgement,
+                                 chooser_.begun() ? chooser_.finish(*judgement) : chooseSegments(*judgement), additions);
     }
     const auto words = [](const char* text) { return plainText(text, captionSize); };
     TextRun reason;

@@ -1,20 +1,31 @@
 // A picture of a verdict as one SVG file: the answer's segments as arrows in
-// the plane (y axis up), each with its inner side (the left) shaded, the
-// contestant's point, the segments it fails in red, the one that gives the
+// the plane (y axis up), each with its inner side (the left) shaded, or the
+// exact region shaded under them where the caller has it, the contestant's point, the segments it fails in red, the one that gives the
 // largest signed distance labelled, a zoom on the point when the fault is too
 // small to see, and a caption. Of the files' text only the first lines reach
 // it, escaped and cut, when they differ; every number written is finite.
 #pragma once
 
 #include "picture/picture_text.h"
+#include "picture/region_shade.h"
 #include "picture/segment_choice.h"
 #include "verdict/verdict_contract.h"
 
 #include <optional>
 #include <string>
 
+/// What the picture of a judged point may show beyond the verdict's own.
+struct PictureAdditions {
+    /// The region the point must lie in, shaded in place of the strips along
+    /// the segments; none keeps the strips.
+    const RegionShade* region = nullptr;
+    /// The caption's first line, in place of the verdict's word, when not empty.
+    std::string title;
+};
+
 /// The picture of a judged point. `result` is the final code, 0 to 3.
-std::string drawJudgedPicture(int result, const PointJudgement& judgement, const SegmentChoice& choice);
+std::string drawJudgedPicture(int result, const PointJudgement& judgement, const SegmentChoice& choice,
+                              const PictureAdditions& additions = {});
 
 /// The picture of a verdict without a judged point: the verdict and the reason.
 std::string drawUnjudgedPicture(int result, const TextRun& reason);
@@ -29,8 +40,8 @@ public:
     }
     void noteFirstLines(const std::string& expected, const std::string& found, bool same);
     /// `result` is the final result, 0 to 3; `judgement` is null when no
-    /// point was judged.
-    std::string draw(int result, const PointJudgement* judgement);
+    /// point was judged; `region`, when given, is shaded in place of the strips.
+    std::string draw(int result, const PointJudgement* judgement, const RegionShade* region = nullptr);
 
 private:
     struct FirstLines {

@@ -1,7 +1,8 @@
 // The picture of a verdict, through checker-picture: it parses as XML and
-// renders with a real SVG renderer, the point and the failing segment stand
-// where the transform puts them, the cap holds on a million segments, and no
-// text from the files reaches it.
+// renders with a real SVG renderer, the point, the failing segment and the
+// region stand where the transform puts them, the cap holds on a million
+// segments, and no text from the files reaches it; checker-icpc's picture is
+// the same but for the strips it draws in place of the region.
 #include "tests/support/executables.h"
 #include "tests/support/run_process.h"
 #include "tests/support/task_fixtures.h"
@@ -112,8 +113,8 @@ TEST(Picture, PointAndFailingSegmentStandWhereTheTransformPutsThem) {
     EXPECT_NE(drawn.svg.find("<path class=\"f w\" d=\"M520.00 640.00L520.00 160.00\"/>"), std::string::npos);
     EXPECT_EQ(count(drawn.svg, "<path class=\"f"), 1u);
     EXPECT_EQ(count(drawn.svg, "<path class=\"s"), 3u);
-    // Its inner side lies to its left, towards smaller x.
-    EXPECT_NE(drawn.svg.find("<path class=\"in\" d=\"M520.00 640.00L520.00 160.00L513.00 160.00L513.00 640.00z\"/>"),
+    // The region is the square itself, counter-clockwise in the plane.
+    EXPECT_NE(drawn.svg.find("<path class=\"rg\" d=\"M40.00 640.00L520.00 640.00L520.00 160.00L40.00 160.00z\"/>"),
               std::string::npos);
     EXPECT_NE(drawn.svg.find("largest signed distance 5, given by segment 2"), std::string::npos);
     EXPECT_NE(drawn.svg.find("the point fails 1 of 4 segments"), std::string::npos);
@@ -305,6 +306,95 @@ TEST(Picture, ReadableAtAGlance) {
     }
 }
 
+// The exact region is shaded once, under the segments, in place of their
+// strips: cut to the view, said in the caption, a thick line or a dot where
+// it has no area, and nothing where it is empty or out of sight.
+TEST(Picture, RegionIsShadedInPlaceOfTheStrips) {
+    const struct {
+        const char* name;
+        std::string output, answer;
+        std::vector<std::string> regionPaths;  // "class d" of each region path, in order; "" for any
+        const char* green;                     // what the caption says of it
+    } rows[] = {
+        {"the square", pointOutside, squareAnswer, {"rg M40.00 640.00L520.00 640.00L520.00 160.00L40.00 160.00z"},
+         "green: the region the point must lie in"},
+        // The frame holds y from 0 to 3 at 72 units each: y = 0 falls at 508.
+        {"a half-plane, cut to the view", "p\n3 3\n", "p\n1\n0 0 10 0\n",
+         {"rg M40.00 508.00L760.00 508.00L760.00 140.00L40.00 140.00z"}, "green: the region the point must lie in"},
+        {"an empty region", "p\n5 5\n", "p\n2\n0 0 10 0\n10 -2 0 -2\n", {}, "the region is empty"},
+        {"a line: two opposite segments", "p\n5 1\n", "p\n2\n0 0 10 0\n10 0 0 0\n", {"rgd M40.00 436.00L760.00 436.00"},
+         "green: the region, which has no area"},
+        {"a point: two pairs of opposite segments", "p\n5 1\n", "p\n4\n0 0 10 0\n10 0 0 0\n0 0 0 10\n0 10 0 0\n",
+         {"rgd M140.00 660.00L140.00 660.00"}, "green: the region, which has no area"},
+        {"a wedge right of the view", "p\n5 5\n", "p\n2\n10 0 0 0\n0 2 10 1\n", {}, "the region lies outside the view"},
+        {"just outside: in the view and in the inset", readExample("just-outside", "output.txt"),
+         readExample("just-outside", "answer.txt"), {"", ""}, "green: the region the point must lie in"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Drawn drawn = draw(row.output, row.answer);
+        ASSERT_EQ(drawn.run.exitStatus, 0);
+        const std::optional<SvgPicture> picture = readSvg(drawn.svg);
+        ASSERT_TRUE(picture);
+        expectReadable(*picture);
+        EXPECT_NE(picture->allText().find(std::string(" segments; ") + row.green + "\n"), std::string::npos);
+        std::size_t regions = 0, firstRegion = picture->paths.size(), firstSegment = picture->paths.size();
+        for (std::size_t k = 0; k < picture->paths.size(); ++k) {
+            const std::string& classes = picture->paths[k].classes;
+            EXPECT_NE(classes, "in");
+            if (classes == "rg" || classes == "rgd") {
+                firstRegion = std::min(firstRegion, k);
+                ++regions;
+            }
+            if (classes[0] == 's' || classes[0] == 'f' || classes == "o") firstSegment = std::min(firstSegment, k);
+        }
+        EXPECT_EQ(regions, row.regionPaths.size());
+        if (regions > 0) {
+            EXPECT_LT(firstRegion, firstSegment);
+        }
+        for (const std::string& expected : row.regionPaths) {
+            if (expected.empty()) continue;
+            const std::size_t space = expected.find(' ');
+            const std::string path =
+                "<path class=\"" + expected.substr(0, space) + "\" d=\"" + expected.substr(space + 1) + "\"/>";
+            EXPECT_NE(drawn.svg.find(path), std::string::npos) << path;
+        }
+        EXPECT_TRUE(rendersWithARealRenderer(drawn.svg));
+    }
+}
+
+// checker-answer's picture shades its region as checker-picture does, with
+// the validator's finding as its title.
+TEST(Picture, AnswerPictureShadesTheRegionTheSameWay) {
+    const struct {
+        std::string answer, title, green, region;
+    } rows[] = {
+        {squareAnswer, "valid answer", "green: the region the point must lie in",
+         "<path class=\"rg\" d=\"M140.00 660.00L660.00 660.00L660.00 140.00L140.00 140.00z\"/>"},
+        {"p\n2\n0 0 10 0\n10 -2 0 -2\n", "invalid answer", "the region is empty", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        TempDir dir;
+        dir.write("ans.txt", row.answer);
+        ProcessOptions options;
+        options.workDir = dir.path();
+        runProcess({executablePath("checker-answer"), "ans.txt", "--picture", "a.svg"}, options);
+        const std::string svg = dir.read("a.svg");
+        const std::optional<SvgPicture> picture = readSvg(svg);
+        ASSERT_TRUE(picture);
+        ASSERT_FALSE(picture->texts.empty());
+        EXPECT_EQ(picture->texts[0].content, row.title);
+        EXPECT_NE(picture->allText().find(" segments; " + row.green + "\n"), std::string::npos);
+        EXPECT_EQ(count(svg, "<path class=\"in\""), 0u);
+        EXPECT_EQ(count(svg, "<path class=\"rg"), row.region.empty() ? 0u : 1u);
+        if (!row.region.empty()) {
+            EXPECT_NE(svg.find(row.region), std::string::npos);
+        }
+        expectReadable(*picture);
+    }
+}
+
 // The point beside a segment of zero length is drawn where it is, not as an
 // arrow towards somewhere far off.
 TEST(Picture, PointBesideAZeroLengthSegmentIsFramed) {
@@ -347,7 +437,23 @@ TEST(Picture, InputFileIsNeverRead) {
     EXPECT_TRUE(parsesAsXml(dir.read("v.svg")));
 }
 
-// checker-icpc draws what checker-picture draws for the same test.
+// The picture without what shades the inner sides: the strips, the region,
+// and the caption's words on them.
+std::string withoutShading(const std::string& svg) {
+    std::istringstream lines(svg);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("<path class=\"in\"", 0) == 0 || line.rfind("<path class=\"rg", 0) == 0) continue;
+        const std::size_t green = line.find(" segments; ");
+        if (green != std::string::npos) line.resize(green);
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+// checker-icpc draws what checker-picture draws for the same test, but for
+// the strips along the segments in place of the region, which would cost
+// several times the judging on every test.
 struct IcpcPictureRow {
     std::string what;
     std::string output;
@@ -378,7 +484,17 @@ TEST_P(PictureOfIcpc, IsThePictureOfCheckerPicture) {
     const ProcessResult icpc = runProcess({executablePath("checker-icpc"), "input.txt", "ans.txt", "fb"}, options);
     EXPECT_EQ(icpc.exitStatus, row.status);
     const std::string svg = dir.read("fb/judgeimage.svg");
-    EXPECT_EQ(svg, draw(row.output, squareAnswer).svg);
+    const std::string drawn = draw(row.output, squareAnswer).svg;
+    EXPECT_EQ(withoutShading(svg), withoutShading(drawn));
+    EXPECT_NE(svg, drawn);
+    EXPECT_EQ(count(svg, "<path class=\"in\""), 4u);
+    EXPECT_EQ(count(svg, "<path class=\"rg"), 0u);
+    EXPECT_NE(svg.find(" segments; green: the allowed side"), std::string::npos);
+    if (row.output == pointOutside) {
+        // Segment 2's inner side lies to its left, towards smaller x.
+        EXPECT_NE(svg.find("<path class=\"in\" d=\"M520.00 640.00L520.00 160.00L513.00 160.00L513.00 640.00z\"/>"),
+                  std::string::npos);
+    }
     EXPECT_TRUE(parsesAsXml(svg));
 }
 

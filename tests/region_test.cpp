@@ -177,7 +177,7 @@ TEST(ClippedRegion, CornersCounterClockwiseWithinTheBox) {
 
 TEST(ClippedRegion, DegenerateRegionsAsTheirEnds) {
     const std::vector<std::int32_t> line = {0, 0, 1, 0, 1, 0, 0, 0};
-    const ClippedRegion clipped = regionPolygon(line.data(), 2, -3.5, -1, 3.5, 1);
+    const ClippedRegion clipped = Region(line.data(), 2).clip(ClipBox::around(-3.5, -1, 3.5, 1));
     EXPECT_EQ(clipped.kind, RegionKind::degenerate);
     EXPECT_EQ(corners(clipped), (Corners{{-4, 0}, {4, 0}}));
     const std::vector<std::int32_t> point = {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0};

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Each single-file source holds only what its executable uses: no other
-# judging system's contract, no picture where none is drawn, and no command
-# line but its own.
+# judging system's contract, no picture where none is drawn, no exact region
+# where the picture keeps the strips, and no command line but its own.
 set -euo pipefail
 root=${1:?usage: single_source_contents_test.sh PROJECT_ROOT}
 work=$(mktemp -d)
@@ -25,9 +25,10 @@ expect_without() {  # expect_without MAIN PATTERN...: none of its sources matche
     grep -qx "$main" <<<"$sources" || { echo "$main's single source lacks its main" >&2; exit 1; }
 }
 
-expect_without dmoj/main.cpp '^(picture|icpc|cms)/' '^harness/(command_line|help_text)\.cpp$'
+expect_without dmoj/main.cpp '^(picture|icpc|cms|answer)/' '^harness/(command_line|help_text)\.cpp$'
 expect_without cms/main.cpp '^(picture|icpc|dmoj)/' '^harness/(command_line|help_text)\.cpp$'
 expect_without checker/main.cpp '^(picture|icpc|cms|dmoj)/' '^verdict/text_escape\.cpp$'
-expect_without icpc/main.cpp '^(cms|dmoj)/' '^harness/(command_line|help_text)\.cpp$'
+expect_without icpc/main.cpp '^(cms|dmoj|answer)/' '^harness/(command_line|help_text)\.cpp$'
 expect_without picture/main.cpp '^(icpc|cms|dmoj)/'
 sources_of icpc/main.cpp | grep -qx picture/verdict_picture.cpp || { echo "icpc/main.cpp lacks the picture" >&2; exit 1; }
+sources_of picture/main.cpp | grep -qx answer/region.cpp || { echo "picture/main.cpp lacks the region" >&2; exit 1; }
