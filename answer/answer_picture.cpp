@@ -2,7 +2,7 @@
 
 #include "answer/exact_region_shade.h"
 #include "answer/witness.h"
-#include "checker/signed_distance.h"
+#include "checker/point_judging.h"
 #include "picture/segment_choice.h"
 #include "picture/verdict_picture.h"
 #include "verdict/result_codes.h"
@@ -23,24 +23,11 @@ std::string drawAnswerPicture(const AnswerReport& report, const std::int32_t* se
         }
         point = PlanePoint{minX / 2 + maxX / 2, minY / 2 + maxY / 2};
     }
+    // The checker's own figures for the shown point.
     PointJudgement judgement;
     judgement.segmentCount = count;
     judgement.segments = segments;
-    judgement.farthest = -1e9;
-    if (point) {
-        judgement.x = point->x;
-        judgement.y = point->y;
-        for (std::int32_t i = 0; i < count; ++i) {
-            // The checker's own figures for the shown point.
-            const double v = farthestDistance(point->x, point->y, judgement.segment(i), 1);
-            if (v > judgement.farthest) {
-                judgement.farthest = v;
-                judgement.farthestSegment = i;
-            }
-            if (v >= tolerance) ++judgement.beyondTolerance;
-        }
-        judgement.accepted = judgement.farthest < tolerance;
-    }
+    if (point) judgement = judgePoint(point->x, point->y, segments, count, [](std::int32_t, const std::int32_t*, double) {});
     const int result = judgement.accepted ? resultOk : resultWrongAnswer;
     if (!point) return drawUnjudgedPicture(result, plainText("no segments and no point to show", 13));
 

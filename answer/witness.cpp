@@ -1,6 +1,6 @@
 #include "answer/witness.h"
 
-#include "checker/signed_distance.h"
+#include "checker/point_judging.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,17 +91,10 @@ HalfPlane relaxed(const std::int32_t* s) {
 
 }  // namespace
 
-double farthestDistance(double x, double y, const std::int32_t* segments, std::int32_t count) {
-    double farthest = -1e9;
-    for (std::int32_t i = 0; i < count; ++i) {
-        const double v = signedDistance(x, y, segments + 4 * static_cast<std::size_t>(i));
-        if (v > farthest) farthest = v;
-    }
-    return farthest;
-}
-
 bool checkerAccepts(double x, double y, const std::int32_t* segments, std::int32_t count) {
-    return std::isfinite(x) && std::isfinite(y) && farthestDistance(x, y, segments, count) < tolerance;
+    // The checker refuses a point that is not finite before it judges one.
+    return std::isfinite(x) && std::isfinite(y) &&
+           judgePoint(x, y, segments, count, [](std::int32_t, const std::int32_t*, double) {}).accepted;
 }
 
 std::optional<PlanePoint> findWitness(const Region& region, const std::int32_t* segments, std::int32_t count) {

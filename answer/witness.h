@@ -10,10 +10,6 @@
 #include <cstdint>
 #include <optional>
 
-/// The largest signed distance of (x, y) from the segments, as the checker
-/// computes it (segments of zero length have no effect).
-double farthestDistance(double x, double y, const std::int32_t* segments, std::int32_t count);
-
 /// Whether the checker accepts (x, y) against the segments.
 bool checkerAccepts(double x, double y, const std::int32_t* segments, std::int32_t count);
 

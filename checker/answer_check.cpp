@@ -1,7 +1,7 @@
 #include "checker/answer_check.h"
 
+#include "checker/point_judging.h"
 #include "checker/segment_reading.h"
-#include "checker/signed_distance.h"
 #include "harness/globals.h"
 #include "stream/first_lines.h"
 #include "verdict/verdict.h"
@@ -16,9 +16,6 @@ namespace {
 
 std::int32_t m = 0;       // segment count, as read from the answer file
 std::int32_t* a = nullptr;  // 4·m coordinates, x1 y1 x2 y2 for each segment in turn
-
-// Where the largest signed distance starts, as the task counts it.
-constexpr double distanceFloor = -1e9;
 
 }  // namespace
 
@@ -43,36 +40,17 @@ void checkAnswer() {
     // such a point would otherwise be inside every region.
     if (!std::isfinite(x) || !std::isfinite(y)) quit(resultWrongAnswer, "Given point has a non-finite coordinate");
 
-    PointJudgement judgement;
-    judgement.x = x;
-    judgement.y = y;
-    // The jury's figures name the true largest distance; only the task's own
-    // count starts at the floor.
-    judgement.farthest = -HUGE_VAL;
-    judgement.segmentCount = m;
-    judgement.segments = a;
     // The loop is the same with and without an observer; only the one that
     // asks for it pays for the call per segment.
-    auto judgeEach = [&](auto&& observe) {
-        for (std::int32_t i = 0; i < m; ++i) {
-            const std::int32_t* segment = judgement.segment(i);
-            const double v = signedDistance(x, y, segment);
-            if (v > judgement.farthest) {
-                judgement.farthest = v;
-                judgement.farthestSegment = i;
+    const PointJudgement judgement =
+        [&] {
+            if (SegmentObserver* observer = verdictContract->segmentObserver(x, y)) {
+                return judgePoint(x, y, a, m, [observer](std::int32_t i, const std::int32_t* segment, double v) {
+                    observer->observe(i, segment, v);
+                });
             }
-            if (v >= tolerance) ++judgement.beyondTolerance;
-            observe(i, segment, v);
-        }
-    };
-    if (SegmentObserver* observer = verdictContract->segmentObserver(x, y)) {
-        judgeEach([observer](std::int32_t i, const std::int32_t* segment, double v) { observer->observe(i, segment, v); });
-    } else {
-        judgeEach([](std::int32_t, const std::int32_t*, double) {});
-    }
-    if (judgement.farthestSegment < 0) judgement.farthest = distanceFloor;
-    judgement.counted = judgement.farthest < distanceFloor ? distanceFloor : judgement.farthest;
-    judgement.accepted = judgement.counted < tolerance;
+            return judgePoint(x, y, a, m, [](std::int32_t, const std::int32_t*, double) {});
+        }();
     verdictContract->notePoint(judgement);
 
     if (judgement.accepted) quit(resultOk, "");
