@@ -1,6 +1,7 @@
 #include "answer/answer_command_line.h"
 
 #include "harness/globals.h"
+#include "harness/help_and_version.h"
 
 #include <cstring>
 #include <string>
@@ -12,9 +13,33 @@ namespace {
 constexpr char answerUsage[] =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict]";
 
+constexpr char answerHelp[] =
+    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict]\n"
+    "       checker-answer --help | --version    (exit 0)\n"
+    "\n"
+    "Proves a jury's answer file before the contest: reads it as checker reads\n"
+    "it, decides the region of a point answer exactly, and finds a point that\n"
+    "checker accepts. Prints a report of key: value lines on standard output.\n"
+    "\n"
+    "  --output OUT       write the output that checker accepts for this answer\n"
+    "  --segments FILE    the segments (a count and 4*m integers) that an\n"
+    "                     Impossible answer is checked against, and that a\n"
+    "                     point answer must repeat\n"
+    "  --picture PIC.svg  draw the picture of a verdict on the witness\n"
+    "  --strict           a region without area makes the answer invalid\n"
+    "\n"
+    "Exit status:\n"
+    "  0  valid answer\n"
+    "  1  invalid answer (the report says why)\n"
+    "  2  a bad call, a file that cannot be opened or read, or an output or\n"
+    "     picture that cannot be written (the reason on standard error)\n"
+    "\n"
+    "Read docs/answer-validator.md.\n";
+
 }  // namespace
 
 ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* argv[]) {
+    answerHelpOrVersion(argc, argv, "checker-answer", answerHelp);
     ValidationOptions options;
     const char* answer = nullptr;
     const char* segments = nullptr;

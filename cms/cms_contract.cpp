@@ -1,6 +1,7 @@
 #include "cms/cms_contract.h"
 
 #include "harness/bind_files.h"
+#include "harness/help_and_version.h"
 #include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
@@ -13,6 +14,22 @@ namespace {
 // evaluation when one holds a control character or any byte of 0x80 to 0xBF,
 // and when standard error is not UTF-8 at all: only printable ASCII is safe.
 constexpr char adminPrefix[] = "ADMIN_MESSAGE: ";
+
+constexpr char cmsHelp[] =
+    "Usage: checker-cms input correct_output contestant_output\n"
+    "       checker-cms --help | --version    (exit 0)\n"
+    "\n"
+    "The checker of a CMS Batch or OutputOnly task. Judges the contestant's\n"
+    "output against the correct output, the jury's answer; prints the score,\n"
+    "1.0 or 0.0, on standard output, and translate:success or translate:wrong\n"
+    "and an ADMIN_MESSAGE line on standard error. The input is not read.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  judged (the score says how)\n"
+    "  1  fail: the jury's files or the call are at fault, so the evaluation\n"
+    "     fails instead of scoring the contestant\n"
+    "\n"
+    "Read docs/judging-systems.md, section \"CMS\".\n";
 
 }  // namespace
 
@@ -30,6 +47,7 @@ void CmsContract::tell(int result, const std::string& message) {
 }
 
 void registerCmsCmd(int argc, char* argv[]) {
+    answerHelpOrVersion(argc, argv, "checker-cms", cmsHelp);
     if (argc != 4) quit(resultFail, "Usage: checker-cms input correct_output contestant_output");
     bindFiles(argv[1], argv[3], argv[2]);
 }

@@ -1,12 +1,33 @@
 #include "dmoj/dmoj_contract.h"
 
 #include "harness/bind_files.h"
+#include "harness/help_and_version.h"
 #include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
 #include "verdict/text_escape.h"
 #include "verdict/verdict.h"
 
 #include <cstdio>
+
+namespace {
+
+constexpr char dmojHelp[] =
+    "Usage: checker-dmoj input output answer\n"
+    "       checker-dmoj --help | --version    (exit 0)\n"
+    "\n"
+    "The bridged checker of DMOJ (type coci). Judges the output against the\n"
+    "answer and prints the message, as valid UTF-8, on standard output, which\n"
+    "DMOJ shows as the feedback. The input is not read.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  accepted\n"
+    "  1  wrong answer\n"
+    "  2  presentation error\n"
+    "  3  fail: the jury's files or the call are at fault\n"
+    "\n"
+    "Read docs/judging-systems.md, section \"DMOJ\".\n";
+
+}  // namespace
 
 DmojContract dmojContract;
 
@@ -20,6 +41,7 @@ void DmojContract::tell(int result, const std::string& message) {
 }
 
 void registerDmojCmd(int argc, char* argv[]) {
+    answerHelpOrVersion(argc, argv, "checker-dmoj", dmojHelp);
     if (argc != 4) quit(resultFail, "Usage: checker-dmoj input output answer");
     bindFiles(argv[1], argv[2], argv[3]);
 }

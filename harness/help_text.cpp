@@ -1,12 +1,11 @@
 #include "harness/help_text.h"
 
 #include "harness/globals.h"
+#include "harness/version.h"
 
 #include <cstdio>
 
 namespace {
-
-constexpr char version[] = "0.6.1";
 
 constexpr const char* latestFeatures[13] = {
     "The answer is \"Impossible\" or a point that must lie left of every jury segment",
@@ -27,7 +26,7 @@ constexpr const char* latestFeatures[13] = {
 }  // namespace
 
 void printHelp() {
-    std::printf("KORVANE %s ", version);
+    std::printf("KORVANE %s ", checkerVersion);
     std::printf("checker of the Impossible-or-point task, kept by its jury's developers\n");
     std::printf("Checker name: \"%s\"\n", checkerName.c_str());
     std::printf("\n");

@@ -1,6 +1,7 @@
 #include "icpc/icpc_contract.h"
 
 #include "harness/bind_files.h"
+#include "harness/help_and_version.h"
 #include "verdict/verdict.h"
 
 #include <cstring>
@@ -10,6 +11,26 @@
 namespace {
 
 constexpr char usage[] = "Usage: checker-icpc input_file answer_file feedback_dir [flags...] < team_output";
+
+constexpr char icpcHelp[] =
+    "Usage: checker-icpc input_file answer_file feedback_dir [flags...] < team_output\n"
+    "       checker-icpc --help | --version    (exit 0)\n"
+    "\n"
+    "The output validator of ICPC-style judging systems (DOMjudge, Kattis,\n"
+    "BAPCtools, problemtools). Judges the team's output, read from standard\n"
+    "input, against the answer file, and writes judgemessage.txt and, for a\n"
+    "judged point, judgeimage.svg into feedback_dir, which must exist; a judge\n"
+    "error goes into feedback_dir/judgeerror.txt. The input file is not read.\n"
+    "\n"
+    "Flags: case_sensitive and space_change_sensitive change nothing, empty\n"
+    "flags are ignored, any other flag is a judge error.\n"
+    "\n"
+    "Exit status:\n"
+    "  42  accepted\n"
+    "  43  wrong answer (a presentation error too)\n"
+    "   1  judge error: the jury's files or the call are at fault\n"
+    "\n"
+    "Read docs/judging-systems.md, section \"ICPC-style systems\".\n";
 
 // The first lines are compared byte for byte already, so both flags that such
 // systems pass for an exact comparison change nothing.
@@ -25,6 +46,7 @@ bool isFolder(const char* path) {
 }  // namespace
 
 void registerIcpcCmd(int argc, char* argv[]) {
+    answerHelpOrVersion(argc, argv, "checker-icpc", icpcHelp);
     if (argc < 4) quit(resultFail, usage);
     if (!isFolder(argv[3])) quit(resultFail, std::string("Feedback folder not found: \"") + argv[3] + "\"");
     icpcContract.useFeedbackFolder(argv[3]);

@@ -2,12 +2,32 @@
 
 #include "answer/exact_region_shade.h"
 #include "harness/bind_files.h"
+#include "harness/help_and_version.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
 #include "verdict/whole_file.h"
 
 #include <cstdio>
 #include <optional>
+
+namespace {
+
+constexpr char pictureHelp[] =
+    "Usage: checker-picture INPUT OUTPUT ANSWER PICTURE.svg\n"
+    "       checker-picture --help | --version    (exit 0)\n"
+    "\n"
+    "Judges the test exactly as checker does, prints checker's console line and\n"
+    "writes the picture of the verdict, with the answer's exact region shaded,\n"
+    "to PICTURE.svg. INPUT is not read.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the picture is written, whatever the verdict (the console line says it)\n"
+    "  2  a bad call, or a picture that cannot be written (the reason on\n"
+    "     standard error)\n"
+    "\n"
+    "Read docs/picture.md.\n";
+
+}  // namespace
 
 PictureContract pictureContract;
 
@@ -31,6 +51,7 @@ void PictureContract::tell(int result, const std::string& message) {
 }
 
 void registerPictureCmd(int argc, char* argv[]) {
+    answerHelpOrVersion(argc, argv, "checker-picture", pictureHelp);
     if (argc != 5) quit(resultFail, "Usage: checker-picture INPUT OUTPUT ANSWER PICTURE.svg");
     pictureContract.usePicturePath(argv[4]);
     bindFiles(argv[1], argv[2], argv[3]);

@@ -44,7 +44,41 @@ const std::string thinStrip = "2\n0 0 2147483647 1\n1 0 -2147483646 -1\n";
 const std::string usage =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict]\n";
 
+const char answerHelp[] =
+    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict]\n"
+    "       checker-answer --help | --version    (exit 0)\n"
+    "\n"
+    "Proves a jury's answer file before the contest: reads it as checker reads\n"
+    "it, decides the region of a point answer exactly, and finds a point that\n"
+    "checker accepts. Prints a report of key: value lines on standard output.\n"
+    "\n"
+    "  --output OUT       write the output that checker accepts for this answer\n"
+    "  --segments FILE    the segments (a count and 4*m integers) that an\n"
+    "                     Impossible answer is checked against, and that a\n"
+    "                     point answer must repeat\n"
+    "  --picture PIC.svg  draw the picture of a verdict on the witness\n"
+    "  --strict           a region without area makes the answer invalid\n"
+    "\n"
+    "Exit status:\n"
+    "  0  valid answer\n"
+    "  1  invalid answer (the report says why)\n"
+    "  2  a bad call, a file that cannot be opened or read, or an output or\n"
+    "     picture that cannot be written (the reason on standard error)\n"
+    "\n"
+    "Read docs/answer-validator.md.\n";
+
+// Asked for help or the version, a validator reads nothing and writes nothing.
+CheckerCase asked(std::string executable, std::string what, std::vector<std::string> args, std::string out) {
+    return run(std::move(what), {}, std::move(args), 0, std::move(out)).on(std::move(executable)).leaving({});
+}
+
 const CheckerCase cases[] = {
+    asked("checker-answer", "help", {"--help"}, answerHelp),
+    asked("checker-answer", "help before a whole call", {"--help", "answer.txt", "--output", "out.txt"}, answerHelp),
+    asked("checker-answer", "version", {"--version"}, "checker-answer (KORVANE checker) 0.6.1\n"),
+    validated("help after the answer is an unknown option", squareAnswer, {"--help"}, 2, "")
+        .withErr(usage)
+        .leaving({}),
     validated("square", squareAnswer, 0, squareReport),
     validated("square with its output", squareAnswer, {"--output", "out.txt"}, 0, squareReport)
         .leaving({{"out.txt", "inside\n5 5\n"}}),
@@ -152,7 +186,33 @@ CheckerCase icpc(std::string what, std::string input, std::string answer, std::v
         .withInput(Input::file, "ans.txt");
 }
 
+const char answerIcpcHelp[] =
+    "Usage: checker-answer-icpc input_file [segments_in_input] < answer_file\n"
+    "       checker-answer-icpc --help | --version    (exit 0)\n"
+    "\n"
+    "BAPCtools' answer validator: proves the jury's answer, read from standard\n"
+    "input, as checker-answer does, and prints its report on standard output.\n"
+    "\n"
+    "Flags: segments_in_input says that input_file holds a count and 4*m\n"
+    "integers, the segments an Impossible answer is checked against and a point\n"
+    "answer must repeat; without it input_file is not read.\n"
+    "\n"
+    "Exit status:\n"
+    "  42  valid answer\n"
+    "  43  invalid answer (the report says why)\n"
+    "   1  a bad call, an unknown flag, a closed standard input or a malformed\n"
+    "      input file (the reason on standard error)\n"
+    "\n"
+    "Read docs/answer-validator.md, section \"The answer-validator form\".\n";
+
 const CheckerCase icpcCases[] = {
+    // Once, --help was taken for the input file, and the answer read from the terminal.
+    asked("checker-answer-icpc", "help", {"--help"}, answerIcpcHelp).withInput(Input::closed),
+    asked("checker-answer-icpc", "help before flags", {"--help", "segments_in_input"}, answerIcpcHelp),
+    asked("checker-answer-icpc", "version", {"--version"}, "checker-answer-icpc (KORVANE checker) 0.6.1\n"),
+    run("help in another case is the input file", {{"ans.txt", squareAnswer}}, {"--Help"}, 42, squareReport)
+        .on("checker-answer-icpc")
+        .withInput(Input::file, "ans.txt"),
     icpc("valid", "\n", squareAnswer, {}, 42, squareReport),
     icpc("invalid", "\n", "p\n2\n0 1 1 1\n1 0 0 0\n", {}, 43,
          "answer: invalid\nclaim: point\nsegments: 2 (0 of zero length)\nregion: empty\n"

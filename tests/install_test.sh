@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # tests/install_test.sh BUILD_DIR
-# `cmake --install` puts the five executables into PREFIX/bin and nothing else,
+# `cmake --install` puts the seven executables into PREFIX/bin and nothing else,
 # and they run from there.
 set -euo pipefail
 build=${1:?usage: install_test.sh BUILD_DIR}

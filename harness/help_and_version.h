@@ -1,0 +1,9 @@
+// "--help" and "--version" for every executable but checker, whose help text
+// is its own. Only an exact first argument counts: no judging system passes
+// either as the path of a real input, answer or feedback folder.
+#pragma once
+
+/// When argv[1] is exactly "--help" or "--version", prints `help` or the line
+/// "<name> (KORVANE checker) <version>" on standard output and exits with 0;
+/// otherwise prints nothing and returns.
+void answerHelpOrVersion(int argc, char* argv[], const char* name, const char* help);

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""tests/docs_test.py PROJECT_ROOT BUILD_DIR
+
+The docs cannot drift from the code: every command that README.md or a file
+of docs/ shows in a fenced block marked `console` still gives what is shown,
+and every link of those files leads to a file of the repository, and to a
+heading of it where the link names one.
+
+In a `console` block, a line that starts with "$ " is a command, run by bash
+from a scratch folder that holds links to the repository's files, with
+`build/` standing for BUILD_DIR (the folder of the built executables). The
+lines after it, up to the next command or the block's end, are what the
+command must print, standard output and standard error together, byte for
+byte. Each block gets a scratch folder of its own, so one command can use
+what an earlier one of its block wrote.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+# A fence may stand indented inside a list item; its lines carry that indent.
+FENCE = re.compile(r"^([ \t]*)```(\S*)[^\n]*\n(.*?)^\1```[ \t]*$", re.M | re.S)
+LINK = re.compile(r"!?\[[^\]]*\]\(([^)\s]+)\)")
+HEADING = re.compile(r"^#{1,6}[ \t]+(.+?)[ \t]*#*[ \t]*$", re.M)
+
+
+def doc_files(root):
+    files = [os.path.join(root, "README.md")]
+    docs = os.path.join(root, "docs")
+    files += sorted(os.path.join(docs, name) for name in os.listdir(docs) if name.endswith(".md"))
+    return files
+
+
+def anchors(text):
+    """The anchors a Markdown renderer of the GitHub kind gives the headings."""
+    text = FENCE.sub("", text)
+    seen = {}
+    result = set()
+    for heading in HEADING.findall(text):
+        slug = re.sub(r"[^\w\- ]", "", heading.strip().lower()).replace(" ", "-")
+        count = seen.get(slug, 0)
+        seen[slug] = count + 1
+        result.add(slug if count == 0 else "%s-%d" % (slug, count))
+    return result
+
+
+def check_links(path, text, root):
+    faults = []
+    prose = re.sub(r"`[^`\n]*`", "", FENCE.sub("", text))
+    for target in LINK.findall(prose):
+        if re.match(r"[a-z]+:", target):
+            continue  # a link out of the repository
+        file_part, _, anchor = target.partition("#")
+        linked = os.path.normpath(os.path.join(os.path.dirname(path), file_part)) if file_part else path
+        where = "%s: link %s" % (os.path.relpath(path, root), target)
+        if not os.path.exists(linked):
+            faults.append(where + ": no such file")
+        elif anchor:
+            if not linked.endswith(".md"):
+                faults.append(where + ": an anchor into a file that has no headings")
+            elif anchor not in anchors(open(linked, encoding="utf-8").read()):
+                faults.append(where + ": no such heading")
+    return faults
+
+
+def scratch_folder(root, build):
+    folder = tempfile.mkdtemp(prefix="docs-test-")
+    for name in os.listdir(root):
+        if name != "build":
+            os.symlink(os.path.join(root, name), os.path.join(folder, name))
+    os.symlink(os.path.abspath(build), os.path.join(folder, "build"))
+    return folder
+
+
+def check_console_blocks(path, text, root, build):
+    faults = []
+    for indent, kind, body in FENCE.findall(text):
+        if kind != "console":
+            continue
+        steps = []  # each a command and the lines it must print
+        for line in body.splitlines():
+            line = line[len(indent):] if line.startswith(indent) else line
+            if line.startswith("$ "):
+                steps.append((line[2:], []))
+            elif steps:
+                steps[-1][1].append(line)
+            else:
+                faults.append("%s: a console block that does not start with a command" % os.path.relpath(path, root))
+        folder = scratch_folder(root, build)
+        try:
+            for command, lines in steps:
+                shown = "".join(line + "\n" for line in lines)
+                run = subprocess.run(["bash", "-c", command], cwd=folder, stdout=subprocess.PIPE,
+                                     stderr=subprocess.STDOUT, timeout=600)
+                printed = run.stdout.decode("utf-8", "replace")
+                if printed != shown:
+                    faults.append("%s: `%s`\n  shown:   %r\n  printed: %r" %
+                                  (os.path.relpath(path, root), command, shown, printed))
+        finally:
+            subprocess.run(["rm", "-rf", folder])
+    return faults
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: docs_test.py PROJECT_ROOT BUILD_DIR")
+    root, build = os.path.abspath(sys.argv[1]), sys.argv[2]
+    faults = []
+    blocks = 0
+    for path in doc_files(root):
+        text = open(path, encoding="utf-8").read()
+        blocks += sum(kind == "console" for _, kind, _ in FENCE.findall(text))
+        faults += check_links(path, text, root)
+        faults += check_console_blocks(path, text, root, build)
+    if blocks == 0:
+        faults.append("no console block at all: the convention is gone")
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    sys.exit(1 if faults else 0)
+
+
+if __name__ == "__main__":
+    main()
