@@ -9,14 +9,36 @@
 
 AnswerContract answerIcpcContract({answerIcpcValid, answerIcpcInvalid, answerIcpcBadCall});
 
+namespace {
+
+constexpr char usage[] =
+    "Usage: checker-answer-icpc input_file [segments_in_input] [point_line=TEXT] [loose_layout] < answer_file";
+// BAPCtools passes each word of answer_validator_args as it stands, so the
+// text is the rest of the word.
+constexpr char pointLineFlag[] = "point_line=";
+
+}  // namespace
+
 ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char* argv[]) {
-    if (argc < 2) contract.badCall("Usage: checker-answer-icpc input_file [segments_in_input] < answer_file");
+    if (argc < 2) contract.badCall(usage);
     ValidationOptions options;
+    // ICPC-style validators hold an answer to one canonical form by default.
+    options.layout = true;
     for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "segments_in_input") != 0) {
-            contract.badCall(std::string("Unknown flag: \"") + argv[i] + "\"");
+        const std::string flag = argv[i];
+        if (flag == "segments_in_input") {
+            options.segmentsFile = true;
+        } else if (flag == "loose_layout") {
+            options.layout = false;
+        } else if (flag.compare(0, std::strlen(pointLineFlag), pointLineFlag) == 0) {
+            if (options.pointLine) contract.badCall("The flag point_line= is given twice");
+            if (flag.size() == std::strlen(pointLineFlag)) {
+                contract.badCall("The flag point_line= needs the point answer's first line after the \"=\"");
+            }
+            options.pointLine = flag.substr(std::strlen(pointLineFlag));
+        } else {
+            contract.badCall("Unknown flag: \"" + flag + "\"");
         }
-        options.segmentsFile = true;
     }
     // With descriptor 0 closed, the next file opened would take its place and
     // be judged as the answer.
