@@ -1,4 +1,5 @@
-// Every bundled example judged by every executable, each in its own contract.
+// Every bundled example judged by every executable, each in its own contract,
+// and its answer proved by the answer validator.
 #include "tests/support/checker_case.h"
 #include "tests/support/test_names.h"
 
@@ -64,6 +65,11 @@ std::vector<CheckerCase> rows() {
                           .withErr((e.cmsScores ? "translate:success\n" : "translate:wrong\n") + std::string("ADMIN_MESSAGE: ") + line));
         all.push_back(run(e.example + " dmoj", bytes, files, e.dmoj, e.message.empty() ? "" : e.message + "\n")
                           .on("checker-dmoj"));
+        // The picture of every verdict, and nothing else.
+        all.push_back(run(e.example + " visualizer", bytes, {"input.txt", "answer.txt", "fb"}, 0, "")
+                          .on("checker-visualizer")
+                          .withInput(ProcessOptions::Input::file, "output.txt")
+                          .leaving({{"fb/judgeimage.svg", std::nullopt}}));
         // Each answer is in the canonical layout, as BAPCtools' packages set up
         // as the README says validate it.
         const bool impossible = bytes.at("answer.txt") == "Impossible\n";
