@@ -59,6 +59,29 @@ LayoutFault pointLineFault(const std::string& start, std::int64_t length, const 
     return fault;
 }
 
+// The end of the line at `p` (after its line feed) when it holds `n`
+// integers in canonical decimal form within 32 bits, separated by single
+// spaces, and ends with a line feed before the block's end; null otherwise,
+// for the byte-by-byte reading to find the fault or to cross the block's end.
+// The zero bytes after a block stop every scan there.
+const unsigned char* canonicalLine(const unsigned char* p, int n, std::int64_t* values) {
+    for (int k = 0; k < n; ++k) {
+        const bool negative = *p == '-';
+        p += negative;
+        const unsigned char* const digits = p;
+        std::uint64_t magnitude = 0;  // wraps only on tokens refused for their length
+        while (static_cast<unsigned>(*p - '0') <= 9) magnitude = magnitude * 10 + (*p++ - '0');
+        const std::ptrdiff_t length = p - digits;
+        if (length == 0 || length > 10 || (*digits == '0' && length > 1)) return nullptr;
+        if (magnitude > static_cast<std::uint64_t>(int32Bound) - (negative ? 0 : 1) || (negative && magnitude == 0)) {
+            return nullptr;
+        }
+        values[k] = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        if (*p++ != (k + 1 < n ? ' ' : '\n')) return nullptr;
+    }
+    return p;
+}
+
 class LayoutScan {
 public:
     LayoutScan(InStream& in, const std::string* pointLine) : in_(in), pointLine_(pointLine) {}
@@ -155,6 +178,15 @@ private:
     // Line `segment` (0: the count's) of `n` integers, its first byte read;
     // consumes its line feed.
     bool integers(int n, std::int64_t segment, std::int64_t* values) {
+        if (c_ != EOF) {
+            // Nearly every line of a big answer is whole in the block and right:
+            // passed in place, without a look at each byte's place in the line.
+            if (const unsigned char* lineEnd = canonicalLine(in_.next - 1, n, values)) {
+                in_.next = lineEnd;
+                nextLine();
+                return true;
+            }
+        }
         if (isBlank(c_)) return fault(byte_, "expected no blank at the start of a line, found " + describe(c_));
         if (!isTokenByte(c_)) return fault(byte_, "expected " + lineName(segment) + ", found " + describeAtLineStart(c_));
         for (int k = 0;;) {
@@ -195,35 +227,49 @@ private:
     // The token that starts at c_, as an integer in canonical decimal form
     // within 32 bits; leaves c_ at the byte after it.
     bool integer(std::int64_t& value) {
-        const std::int64_t from = byte_;
         char start[quotedBytes + 1];
         std::size_t kept = 0;
         std::int64_t length = 0;
-        const int sign = c_ == '-' || c_ == '+' ? c_ : 0;
-        int firstDigit = 0;
         std::int64_t digits = 0;
+        const std::int64_t signBytes = c_ == '-' || c_ == '+';
         bool onlyDigits = true;
-        std::int64_t magnitude = 0;  // held at the first value past any 32-bit one
+        const std::int64_t from = byte_;
         for (; isTokenByte(c_); read(), ++length) {
             if (kept < sizeof start) start[kept++] = static_cast<char>(c_);
-            if (length == 0 && sign != 0) continue;
-            const unsigned digit = static_cast<unsigned>(c_ - '0');
-            if (digit > 9) {
+            if (length < signBytes) continue;
+            if (static_cast<unsigned>(c_ - '0') > 9) {
                 onlyDigits = false;
-                continue;
+            } else if (onlyDigits) {
+                ++digits;
             }
-            if (digits++ == 0) firstDigit = c_;
-            if (magnitude <= int32Bound) magnitude = magnitude * 10 + digit;
         }
+        return judgeInteger(from, start, static_cast<std::int64_t>(kept), length, signBytes, digits, onlyDigits, value);
+    }
+
+    // The token at byte `at` of the line, of `length` bytes whose first
+    // `shown` (at least 11, or all) are at `text`: a sign of `signBytes`, then
+    // `digits` digits, and nothing else when `onlyDigits`.
+    bool judgeInteger(std::int64_t at, const char* text, std::int64_t shown, std::int64_t length,
+                      std::int64_t signBytes, std::int64_t digits, bool onlyDigits, std::int64_t& value) {
         const auto refuse = [&](const char* expected) {
-            return fault(from, std::string("expected ") + expected + ", found " + quoted(std::string(start, kept), length));
+            const std::int64_t quoteBytes = shown < 41 ? shown : 41;
+            return fault(at, std::string("expected ") + expected + ", found " +
+                                 quoted(std::string(text, static_cast<std::size_t>(quoteBytes)), length));
         };
         if (!onlyDigits || digits == 0) return refuse("an integer");
-        if (sign == '+') return refuse("an integer without \"+\"");
-        if (firstDigit == '0' && digits > 1) return refuse("an integer without a leading zero");
-        if (sign == '-' && magnitude == 0) return refuse("0 without a sign");
-        if (magnitude > int32Bound - (sign == '-' ? 0 : 1)) return refuse("a 32-bit integer");
-        value = sign == '-' ? -magnitude : magnitude;
+        if (text[0] == '+') return refuse("an integer without \"+\"");
+        const char first = text[signBytes];
+        if (first == '0' && digits > 1) return refuse("an integer without a leading zero");
+        std::int64_t magnitude = 0;
+        if (digits > 10) {
+            magnitude = int32Bound + 1;
+        } else {
+            for (std::int64_t i = signBytes; i < signBytes + digits; ++i) magnitude = magnitude * 10 + (text[i] - '0');
+        }
+        const bool negative = signBytes != 0;
+        if (negative && magnitude == 0) return refuse("0 without a sign");
+        if (magnitude > int32Bound - (negative ? 0 : 1)) return refuse("a 32-bit integer");
+        value = negative ? -magnitude : magnitude;
         return true;
     }
 

@@ -1,16 +1,13 @@
 #include "visualizer/visualizer_contract.h"
 
-#include "answer/exact_region_shade.h"
 #include "harness/bind_files.h"
 #include "verdict/verdict.h"
-#include "verdict/whole_file.h"
 
-#include <cstdio>
 #include <fcntl.h>
-#include <optional>
+#include <string>
 #include <sys/stat.h>
 
-VisualizerContract visualizerContract;
+PictureContract visualizerContract({false, visualizerFailed});
 
 namespace {
 
@@ -22,22 +19,6 @@ bool isFolder(const char* path) {
 }
 
 }  // namespace
-
-void VisualizerContract::tell(int result, const std::string& message) {
-    if (path_.empty()) {
-        std::fprintf(stderr, "%s\n", message.c_str());
-        endRun(visualizerFailed);
-    }
-    // Drawn once a run is judged, never on the judging's own path: the exact
-    // region is affordable here, as in checker-picture.
-    std::optional<ExactRegionShade> region;
-    if (const PointJudgement* j = judgement()) region.emplace(j->segments, j->segmentCount);
-    if (!writeWholeFile(path_, picture(result, region ? &*region : nullptr))) {
-        std::fprintf(stderr, "Can not write the picture to \"%s\"\n", path_.c_str());
-        endRun(visualizerFailed);
-    }
-    endRun(0);
-}
 
 void registerVisualizerCmd(int argc, char* argv[]) {
     if (argc < 4) quit(resultFail, usage);

@@ -1,30 +1,19 @@
 // The output-visualizer contract of the problem package format that BAPCtools
 // runs after each judged run: `input answer feedback_dir [args] < team_output`.
 // It judges the test exactly as checker does and writes
-// feedback_dir/judgeimage.svg, the picture of the verdict with the exact
-// region of the answer shaded, as checker-picture draws it. It exits 0 when the
-// picture was written, whatever the verdict, and 1 with the reason on
-// standard error otherwise. Nothing else is written: no judgemessage.txt,
-// nothing on standard output, nothing outside the feedback folder.
+// feedback_dir/judgeimage.svg, checker-picture's picture of the verdict with
+// the exact region of the answer shaded, through checker-picture's own
+// contract. It exits 0 when the picture was written, whatever the verdict,
+// and 1 with the reason on standard error otherwise. Nothing else is written:
+// no judgemessage.txt, nothing on standard output, nothing outside the
+// feedback folder.
 #pragma once
 
-#include "picture/drawing_contract.h"
-
-#include <string>
+#include "picture/picture_contract.h"
 
 constexpr int visualizerFailed = 1;
 
-class VisualizerContract : public DrawingContract {
-public:
-    /// From now on the picture goes to this path.
-    void usePicturePath(const std::string& path) { path_ = path; }
-    [[noreturn]] void tell(int result, const std::string& message) override;
-
-private:
-    std::string path_;
-};
-
-extern VisualizerContract visualizerContract;
+extern PictureContract visualizerContract;
 
 /// Checks the call `input answer feedback_dir [args]`, with the team's output
 /// on standard input, and binds inf, ouf and ans to the three. The arguments
