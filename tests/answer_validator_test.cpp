@@ -314,6 +314,11 @@ const CheckerCase layoutCases[] = {
          "answer: valid\nclaim: point\nsegments: 12 (0 of zero length)\nregion: area\nbounded: yes\nwitness: 0 0\n"),
     icpc("swapped case read loosely", "\n", replaced(withCrLf(dodecagon), "Point", "pOINT"),
          {"loose_layout", "point_line=Point"}, 43, "answer: invalid\nreason: line 1, byte 1: " + notPointLine + "\"pOINT\"\n"),
+    // A read error is met again by the readers, and told as it always was.
+    withFile(icpc("answer that cannot be read", "\n", "", {}, 1, "")
+                 .withInput(Input::file, "folder")
+                 .withErr("Can not read the answer file (standard input)\n"),
+             "folder/.keep", ""),
     icpc("tab between integers on a pipe", "\n", "", {}, 43,
          "answer: invalid\nclaim: point\nreason: line 3, byte 5: expected one space between integers, found a tab (0x09)\n")
         .withInput(Input::pipe, replaced(dodecagon, "1000 0", "1000\t0")),
