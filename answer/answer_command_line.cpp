@@ -11,7 +11,7 @@ AnswerContract answerContract({0, 1, 2});
 namespace {
 
 constexpr char answerUsage[] =
-    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict]";
+    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]";
 
 constexpr char answerHelp[] =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict]\n"
@@ -58,6 +58,8 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
             segments = argv[++i];
         } else if (arg == "--strict" && !options.strict) {
             options.strict = true;
+        } else if (arg == "--layout" && !options.layout) {
+            options.layout = true;
         } else if (arg.compare(0, 2, "--") != 0 && answer == nullptr) {
             answer = argv[i];
         } else {

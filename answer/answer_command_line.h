@@ -1,5 +1,5 @@
 // The call of checker-answer: ANSWER [--output OUT] [--segments FILE]
-// [--picture PIC.svg] [--strict], options in any order, each at most once.
+// [--picture PIC.svg] [--strict] [--layout], options in any order, each at most once.
 #pragma once
 
 #include "answer/answer_validation.h"

@@ -1,5 +1,6 @@
 #include "answer/answer_validation.h"
 
+#include "answer/answer_layout.h"
 #include "answer/answer_reading.h"
 #include "answer/region.h"
 #include "answer/witness.h"
@@ -46,8 +47,10 @@ void validateAnswerWith(AnswerContract& contract, RegisterAnswerCall registerCal
 }
 
 void validateAnswer(AnswerContract& contract, const ValidationOptions& options) {
+    if (options.layout) requireCanonicalLayout(contract, options.pointLine ? &*options.pointLine : nullptr);
     AnswerReport& report = contract.report;
     contract.firstLine = readFirstLine(ans);
+    if (options.pointLine) requirePointLine(contract, contract.firstLine, *options.pointLine);
     const bool impossible = contract.firstLine == "Impossible";
     report.impossible = impossible;
 

@@ -5,11 +5,14 @@
 
 #include "answer/answer_contract.h"
 
+#include <optional>
 #include <string>
 
 struct ValidationOptions {
     bool strict = false;        // a degenerate region makes a point answer invalid
     bool segmentsFile = false;  // inf holds a count and the segments
+    bool layout = false;        // the answer must be in the canonical layout
+    std::optional<std::string> pointLine;  // a point answer's only first line
 };
 
 /// Checks the call, binds ans (and inf when segments come from a file) and

@@ -12,8 +12,10 @@ AnswerContract answerIcpcContract({answerIcpcValid, answerIcpcInvalid, answerIcp
 
 namespace {
 
+constexpr char usage[] =
+    "Usage: checker-answer-icpc input_file [segments_in_input] [point_line=TEXT] [loose_layout] < answer_file";
 constexpr char answerIcpcHelp[] =
-    "Usage: checker-answer-icpc input_file [segments_in_input] < answer_file\n"
+    "Usage: checker-answer-icpc input_file [segments_in_input] [point_line=TEXT] [loose_layout] < answer_file\n"
     "       checker-answer-icpc --help | --version    (exit 0)\n"
     "\n"
     "BAPCtools' answer validator: proves the jury's answer, read from standard\n"
@@ -21,7 +23,11 @@ constexpr char answerIcpcHelp[] =
     "\n"
     "Flags: segments_in_input says that input_file holds a count and 4*m\n"
     "integers, the segments an Impossible answer is checked against and a point\n"
-    "answer must repeat; without it input_file is not read.\n"
+    "answer must repeat; without it input_file is not read. point_line=TEXT\n"
+    "names a point answer's first line: any other first line than TEXT or\n"
+    "Impossible is refused. The answer must have the canonical layout (single\n"
+    "spaces, one line feed ending every line, nothing after the last);\n"
+    "loose_layout reads it exactly as checker does instead.\n"
     "\n"
     "Exit status:\n"
     "  42  valid answer\n"
@@ -30,18 +36,33 @@ constexpr char answerIcpcHelp[] =
     "      input file (the reason on standard error)\n"
     "\n"
     "Read docs/answer-validator.md, section \"The answer-validator form\".\n";
+// BAPCtools passes each word of answer_validator_args as it stands, so the
+// text is the rest of the word.
+constexpr char pointLineFlag[] = "point_line=";
 
 }  // namespace
 
 ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv, "checker-answer-icpc", answerIcpcHelp);
-    if (argc < 2) contract.badCall("Usage: checker-answer-icpc input_file [segments_in_input] < answer_file");
+    if (argc < 2) contract.badCall(usage);
     ValidationOptions options;
+    // ICPC-style validators hold an answer to one canonical form by default.
+    options.layout = true;
     for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "segments_in_input") != 0) {
-            contract.badCall(std::string("Unknown flag: \"") + argv[i] + "\"");
+        const std::string flag = argv[i];
+        if (flag == "segments_in_input") {
+            options.segmentsFile = true;
+        } else if (flag == "loose_layout") {
+            options.layout = false;
+        } else if (flag.compare(0, std::strlen(pointLineFlag), pointLineFlag) == 0) {
+            if (options.pointLine) contract.badCall("The flag point_line= is given twice");
+            if (flag.size() == std::strlen(pointLineFlag)) {
+                contract.badCall("The flag point_line= needs the point answer's first line after the \"=\"");
+            }
+            options.pointLine = flag.substr(std::strlen(pointLineFlag));
+        } else {
+            contract.badCall("Unknown flag: \"" + flag + "\"");
         }
-        options.segmentsFile = true;
     }
     // With descriptor 0 closed, the next file opened would take its place and
     // be judged as the answer.

@@ -1,8 +1,10 @@
 // The answer-validator form of BAPCtools: `checker-answer-icpc input_file
 // [flags] < answer_file`, exit 42 for a valid answer and 43 for an invalid
 // one, the report on standard output, and 1 with the reason on standard error
-// for a bad call. The one flag, segments_in_input, says that the input file
-// holds a count and the segments; without it the input file is not read.
+// for a bad call. The answer must be in the canonical layout unless the flag
+// loose_layout is given; point_line=TEXT names a point answer's first line;
+// segments_in_input says that the input file holds a count and the segments,
+// and without it the input file is not read.
 #pragma once
 
 #include "answer/answer_validation.h"

@@ -4,10 +4,12 @@
 # problem package's output validator (checker-icpc as one source file and a
 # POSIX build script that makes `run`, nothing else),
 # DEST/answer_validators/checker-answer/, the package's answer validator in the
-# same form (checker-answer-icpc), and DEST/checker-cms, statically linked, as
-# CMS asks of a checker. A validator folder that holds anything else than what
-# an earlier export wrote is left alone, and the export refused, unless --force
-# is given; other answer validators beside checker-answer/ are never touched.
+# same form (checker-answer-icpc), DEST/output_visualizer/, the package's output
+# visualizer in the same form (checker-visualizer), and DEST/checker-cms,
+# statically linked, as CMS asks of a checker. A folder of these that holds
+# anything else than what an earlier export wrote is left alone, and the export
+# refused, unless --force is given; other answer validators beside
+# checker-answer/ are never touched.
 set -euo pipefail
 usage="usage: deploy/export.sh [--force] DEST"
 force=false
@@ -30,7 +32,9 @@ earlier_export() {  # earlier_export FOLDER SOURCE
 
 validator="$dest/output_validator"
 answers="$dest/answer_validators/checker-answer"
-for folder_and_source in "$validator checker-icpc.cpp" "$answers checker-answer-icpc.cpp"; do
+visualizer="$dest/output_visualizer"
+for folder_and_source in "$validator checker-icpc.cpp" "$answers checker-answer-icpc.cpp" \
+    "$visualizer checker-visualizer.cpp"; do
     set -- $folder_and_source
     if [ -e "$1" ] && ! $force && ! earlier_export "$1" "$2"; then
         echo "deploy/export.sh: $1 holds more than an earlier export wrote; left as it is (--force replaces it)" >&2
@@ -66,7 +70,8 @@ SCRIPT
 }
 write_validator "$validator" icpc/main.cpp checker-icpc.cpp "output validator"
 write_validator "$answers" answer_icpc/main.cpp checker-answer-icpc.cpp "answer validator"
+write_validator "$visualizer" visualizer/main.cpp checker-visualizer.cpp "output visualizer"
 
 python3 "$root/deploy/amalgamate.py" "$root/cms/main.cpp" "$work/checker-cms.cpp"
 "${CXX:-g++}" -std=c++17 -O2 -static -o "$dest/checker-cms" "$work/checker-cms.cpp"
-echo "wrote $validator/, $answers/ and $dest/checker-cms"
+echo "wrote $validator/, $answers/, $visualizer/ and $dest/checker-cms"

@@ -29,12 +29,12 @@ constexpr char pictureHelp[] =
 
 }  // namespace
 
-PictureContract pictureContract;
+PictureContract pictureContract({true, pictureNotWritten});
 
 void PictureContract::tell(int result, const std::string& message) {
     if (path_.empty()) {
         std::fprintf(stderr, "%s\n", message.c_str());
-        endRun(pictureNotWritten);
+        endRun(form_.notWrittenStatus);
     }
     // The exact region costs several times the judging: affordable here, not
     // in the feedback picture that checker-icpc draws on every judged test.
@@ -42,11 +42,13 @@ void PictureContract::tell(int result, const std::string& message) {
     if (const PointJudgement* j = judgement()) region.emplace(j->segments, j->segmentCount);
     if (!writeWholeFile(path_, picture(result, region ? &*region : nullptr))) {
         std::fprintf(stderr, "Can not write the picture to \"%s\"\n", path_.c_str());
-        endRun(pictureNotWritten);
+        endRun(form_.notWrittenStatus);
     }
-    std::fputs(consolePrefix(result), stdout);
-    std::fputs(message.c_str(), stdout);
-    std::fputs("\n", stdout);
+    if (form_.consoleLine) {
+        std::fputs(consolePrefix(result), stdout);
+        std::fputs(message.c_str(), stdout);
+        std::fputs("\n", stdout);
+    }
     endRun(0);
 }
 

@@ -3,6 +3,8 @@
 // region of the answer shaded. It exits 0 when
 // the picture was written, whatever the verdict, and 2 with the reason on
 // standard error when the call was bad or the picture could not be written.
+// The package's output visualizer draws the same picture in another form of
+// the same contract: no console line, and another status for the faults.
 #pragma once
 
 #include "picture/drawing_contract.h"
@@ -11,12 +13,20 @@
 
 constexpr int pictureNotWritten = 2;
 
+/// How a call of the contract tells what it did beside the picture.
+struct PictureForm {
+    bool consoleLine;     // the verdict's console line on standard output
+    int notWrittenStatus;  // the exit status of a bad call or a picture not written
+};
+
 class PictureContract : public DrawingContract {
 public:
+    explicit PictureContract(PictureForm form) : form_(form) {}
     void usePicturePath(const std::string& path) { path_ = path; }
     [[noreturn]] void tell(int result, const std::string& message) override;
 
 private:
+    PictureForm form_;
     std::string path_;
 };
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -41,8 +43,9 @@ const std::string pointReport =
     "claim: point\nsegments: 4 (0 of zero length)\nregion: degenerate\nbounded: yes\nwitness: 0 0\n";
 const std::string noArea = "The region has no area: only points within the tolerance of it are accepted";
 const std::string thinStrip = "2\n0 0 2147483647 1\n1 0 -2147483646 -1\n";
+const std::string tabbedSquare = "inside\n4\n0\t0 10 0\n10 0 10 10\n10 10 0 10\n0 10 0 0\n";
 const std::string usage =
-    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict]\n";
+    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n";
 
 const char answerHelp[] =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict]\n"
@@ -168,6 +171,12 @@ const CheckerCase cases[] = {
              "seg.txt", "1\n0 0 1 0\n1\n"),
     validated("output file that cannot be written", squareAnswer, {"--output", "no/such/out.txt"}, 2, "")
         .withErr("Can not write the output to \"no/such/out.txt\"\n"),
+    // The canonical layout only under --layout: checker-answer reads as the checker does.
+    validated("canonical layout under --layout", squareAnswer, {"--layout"}, 0, squareReport),
+    validated("tab between integers under --layout", tabbedSquare, {"--layout"}, 1,
+              "answer: invalid\nclaim: point\n"
+              "reason: line 3, byte 2: expected one space between integers, found a tab (0x09)\n"),
+    validated("tab between integers without --layout", tabbedSquare, 0, squareReport),
 };
 
 class AnswerValidator : public testing::TestWithParam<CheckerCase> {};
@@ -227,11 +236,15 @@ const CheckerCase icpcCases[] = {
     icpc("impossible refuted by the input", squareAnswer + 7, "Impossible\n", {"segments_in_input"}, 43,
          "answer: invalid\nclaim: impossible\nsegments: 4 (0 of zero length)\nregion: area\nbounded: yes\n"
          "witness: 5 5\nreason: The region is not empty: the checker accepts the point 5 5\n"),
-    icpc("malformed answer", "\n", malformedAnswer, {}, 43,
+    icpc("malformed answer, read loosely", "\n", malformedAnswer, {"loose_layout"}, 43,
          "answer: invalid\nclaim: point\nreason: Expected integer, but \"xyz\" found (standard input)\n"),
     icpc("malformed input", "2\n0 0\n", "Impossible\n", {"segments_in_input"}, 1, "")
         .withErr("Unexpected end of file - int32 expected (input.txt)\n"),
     icpc("unknown flag", "\n", squareAnswer, {"case_sensitive"}, 1, "").withErr("Unknown flag: \"case_sensitive\"\n"),
+    icpc("point line without its text", "\n", squareAnswer, {"point_line="}, 1, "")
+        .withErr("The flag point_line= needs the point answer's first line after the \"=\"\n"),
+    icpc("point line twice", "\n", squareAnswer, {"point_line=inside", "point_line=inside"}, 1, "")
+        .withErr("The flag point_line= is given twice\n"),
     icpc("answer on a pipe", "\n", "", {}, 42, squareReport).withInput(Input::pipe, squareAnswer),
     icpc("standard input closed", "\n", squareAnswer, {}, 1, "")
         .withInput(Input::closed)
@@ -243,6 +256,139 @@ class AnswerValidatorIcpc : public testing::TestWithParam<CheckerCase> {};
 TEST_P(AnswerValidatorIcpc, ExitCodesAreTheAnswerValidators) { expectCheckerCase(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AnswerValidatorIcpc, testing::ValuesIn(icpcCases), ROW_NAMES);
+
+std::string exampleAnswer(const std::string& example) {
+    std::ifstream in(std::string(EXAMPLES_DIR) + "/" + example + "/answer.txt", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The examples' answers, each in the canonical layout: a dodecagon of 14
+// lines, the last "866 -500 1000 0", and an Impossible alone.
+const std::string dodecagon = exampleAnswer("inside");
+const std::string impossible = exampleAnswer("impossible");
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string withCrLf(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
+
+std::string withoutFinalLineFeed(const std::string& text) { return text.substr(0, text.size() - 1); }
+
+std::string withSpaceBeforeLastLineFeed(const std::string& text) { return withoutFinalLineFeed(text) + " \n"; }
+
+const std::string pointClaim = "claim: point\n";
+const std::string impossibleClaim = "claim: impossible\n";
+
+// An answer checker-answer-icpc refuses, as BAPCtools calls it on a package
+// whose test_group.yaml says answer_validator_args: [point_line=Point].
+CheckerCase refused(std::string what, std::string answer, const std::string& claim, const std::string& reason) {
+    return icpc(std::move(what), "\n", std::move(answer), {"point_line=Point"}, 43,
+                "answer: invalid\n" + claim + "reason: " + reason + "\n");
+}
+
+const std::string notPointLine = "expected the first line \"Point\" or \"Impossible\", found ";
+
+const CheckerCase layoutCases[] = {
+    // What BAPCtools' generic invalidation makes of the two samples.
+    refused("space before the first byte", " " + dodecagon, "",
+            "line 1, byte 1: expected no blank at the start of a line, found a space (0x20)"),
+    refused("zero before the first byte", "0" + dodecagon, "", "line 1, byte 1: " + notPointLine + "\"0Point\""),
+    refused("plus before the first byte", "+" + dodecagon, "", "line 1, byte 1: " + notPointLine + "\"+Point\""),
+    refused("one more final line feed", dodecagon + "\n", pointClaim,
+            "line 15, byte 1: expected the end of the file after 12 segments, found an empty line"),
+    refused("no final line feed", withoutFinalLineFeed(dodecagon), pointClaim,
+            "line 14, byte 16: expected a line feed, found the end of the file"),
+    refused("CR LF line ends", withCrLf(dodecagon), "",
+            "line 1, byte 6: expected a line feed, found a carriage return (0x0d)"),
+    refused("space before the last line feed", withSpaceBeforeLastLineFeed(dodecagon), pointClaim,
+            "line 14, byte 16: expected no blank at the end of a line, found a space (0x20)"),
+    refused("letter case swapped", replaced(dodecagon, "Point", "pOINT"), "",
+            "line 1, byte 1: " + notPointLine + "\"pOINT\""),
+    refused("impossible after a space", " " + impossible, "",
+            "line 1, byte 1: expected no blank at the start of a line, found a space (0x20)"),
+    refused("impossible with one more final line feed", impossible + "\n", impossibleClaim,
+            "line 2, byte 1: expected the segment count or the end of the file, found an empty line"),
+    refused("impossible without its line feed", withoutFinalLineFeed(impossible), "",
+            "line 1, byte 11: expected a line feed, found the end of the file"),
+    refused("impossible with CR LF", withCrLf(impossible), "",
+            "line 1, byte 11: expected a line feed, found a carriage return (0x0d)"),
+    refused("impossible with a space before its line feed", withSpaceBeforeLastLineFeed(impossible), "",
+            "line 1, byte 11: expected no blank at the end of a line, found a space (0x20)"),
+    refused("impossible with its case swapped", "iMPOSSIBLE\n", "",
+            "line 1, byte 1: " + notPointLine + "\"iMPOSSIBLE\""),
+    // The layout's other refusals.
+    refused("tab between integers", replaced(dodecagon, "1000 0", "1000\t0"), pointClaim,
+            "line 3, byte 5: expected one space between integers, found a tab (0x09)"),
+    refused("two segments on one line", replaced(dodecagon, "866 500\n866", "866 500 866"), pointClaim,
+            "line 3, byte 15: expected a line feed after four integers, found a space (0x20)"),
+    refused("empty line between segments", replaced(dodecagon, "\n866 500", "\n\n866 500"), pointClaim,
+            "line 4, byte 1: expected segment 2 of 12, found an empty line"),
+    refused("two spaces between integers", replaced(dodecagon, "1000 0", "1000  0"), pointClaim,
+            "line 3, byte 6: expected an integer after one space, found a space (0x20)"),
+    refused("tab at the start of a segment", replaced(dodecagon, "\n1000", "\n\t1000"), pointClaim,
+            "line 3, byte 1: expected no blank at the start of a line, found a tab (0x09)"),
+    refused("three integers on a segment's line", replaced(dodecagon, "866 500\n", "866\n"), pointClaim,
+            "line 3, byte 11: expected four integers on the line, found a line feed (0x0a)"),
+    refused("two integers on the count's line", replaced(dodecagon, "12\n", "12 0\n"), pointClaim,
+            "line 2, byte 3: expected a line feed after the segment count, found a space (0x20)"),
+    refused("count beyond the segments", replaced(dodecagon, "12\n", "13\n"), pointClaim,
+            "line 15, byte 1: expected segment 13 of 13, found the end of the file"),
+    refused("negative count", replaced(dodecagon, "12\n", "-12\n"), pointClaim,
+            "line 2, byte 1: expected a non-negative segment count, found \"-12\""),
+    refused("leading zero", replaced(dodecagon, "1000 0", "01000 0"), pointClaim,
+            "line 3, byte 1: expected an integer without a leading zero, found \"01000\""),
+    refused("plus sign", replaced(dodecagon, "1000 0 866", "1000 0 +866"), pointClaim,
+            "line 3, byte 8: expected an integer without \"+\", found \"+866\""),
+    refused("minus zero", replaced(dodecagon, "\n0 1000", "\n-0 1000"), pointClaim,
+            "line 6, byte 1: expected 0 without a sign, found \"-0\""),
+    refused("integer beyond 32 bits", replaced(dodecagon, "1000 0", "2147483648 0"), pointClaim,
+            "line 3, byte 1: expected a 32-bit integer, found \"2147483648\""),
+    refused("not an integer", replaced(dodecagon, "1000 0", "1e3 0"), pointClaim,
+            "line 3, byte 1: expected an integer, found \"1e3\""),
+    refused("token of 60 digits, quoted in part", replaced(dodecagon, "1000 0", std::string(60, '7') + " 0"),
+            pointClaim, "line 3, byte 1: expected a 32-bit integer, found \"" + std::string(40, '7') + "...\""),
+    refused("empty first line", "\n" + dodecagon, "", "line 1, byte 1: expected the first line, found an empty line"),
+    refused("empty file", "", "", "line 1, byte 1: expected the first line, found the end of the file"),
+    refused("byte outside printable ASCII in the first line", replaced(dodecagon, "Point", "Po\xc3\xafnt"), "",
+            "line 1, byte 3: expected printable ASCII in the first line, found byte 195 (0xc3)"),
+    refused("byte 26 after the segments", dodecagon + "\x1a", pointClaim,
+            "line 15, byte 1: expected the end of the file after 12 segments, found byte 26 (0x1a)"),
+    refused("byte 255 between integers", replaced(dodecagon, "1000 0", "1000\xff" "0"), pointClaim,
+            "line 3, byte 5: expected one space between integers, found byte 255 (0xff)"),
+    refused("carriage return after the count", replaced(dodecagon, "12\n", "12\r\n"), pointClaim,
+            "line 2, byte 3: expected a line feed, found a carriage return (0x0d)"),
+    refused("long first line, quoted in part", std::string(50, 'P') + "\n0\n", "",
+            "line 1, byte 1: " + notPointLine + "\"" + std::string(40, 'P') + "...\""),
+    // Without point_line any first line of the layout is a point answer's;
+    // loose_layout reads the answer as the checker does, point_line aside.
+    icpc("swapped case without point_line", "\n", replaced(dodecagon, "Point", "pOINT"), {}, 42,
+         "answer: valid\nclaim: point\nsegments: 12 (0 of zero length)\nregion: area\nbounded: yes\nwitness: 0 0\n"),
+    icpc("CR LF read loosely", "\n", withCrLf(dodecagon), {"point_line=Point", "loose_layout"}, 42,
+         "answer: valid\nclaim: point\nsegments: 12 (0 of zero length)\nregion: area\nbounded: yes\nwitness: 0 0\n"),
+    icpc("swapped case read loosely", "\n", replaced(withCrLf(dodecagon), "Point", "pOINT"),
+         {"loose_layout", "point_line=Point"}, 43, "answer: invalid\nreason: line 1, byte 1: " + notPointLine + "\"pOINT\"\n"),
+    // A read error is met again by the readers, and told as it always was.
+    withFile(icpc("answer that cannot be read", "\n", "", {}, 1, "")
+                 .withInput(Input::file, "folder")
+                 .withErr("Can not read the answer file (standard input)\n"),
+             "folder/.keep", ""),
+    icpc("tab between integers on a pipe", "\n", "", {}, 43,
+         "answer: invalid\nclaim: point\nreason: line 3, byte 5: expected one space between integers, found a tab (0x09)\n")
+        .withInput(Input::pipe, replaced(dodecagon, "1000 0", "1000\t0")),
+};
+
+class AnswerLayout : public testing::TestWithParam<CheckerCase> {};
+
+TEST_P(AnswerLayout, RefusedAtTheByteOfTheFault) { expectCheckerCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, AnswerLayout, testing::ValuesIn(layoutCases), ROW_NAMES);
 
 // The output that checker-answer writes must be accepted by the checker itself.
 void expectWitnessAccepted(const std::string& answer) {

@@ -1,4 +1,5 @@
-// Every bundled example judged by every executable, each in its own contract.
+// Every bundled example judged by every executable, each in its own contract,
+// and its answer proved by the answer validator.
 #include "tests/support/checker_case.h"
 #include "tests/support/test_names.h"
 
@@ -43,6 +44,11 @@ const Expected expected[] = {
     {"xml-report", 5, "wrong answer ", tooFar, "0.4829567781\n", 43, false, 1},
 };
 
+const char pointAnswerReport[] =
+    "answer: valid\nclaim: point\nsegments: 12 (0 of zero length)\nregion: area\nbounded: yes\nwitness: 0 0\n";
+const char impossibleAnswerReport[] =
+    "answer: valid\nclaim: impossible\nwarning: The claim was not checked: no segments were given to check it against\n";
+
 std::vector<CheckerCase> rows() {
     const std::vector<std::string> files = {"input.txt", "output.txt", "answer.txt"};
     std::vector<CheckerCase> all;
@@ -59,6 +65,18 @@ std::vector<CheckerCase> rows() {
                           .withErr((e.cmsScores ? "translate:success\n" : "translate:wrong\n") + std::string("ADMIN_MESSAGE: ") + line));
         all.push_back(run(e.example + " dmoj", bytes, files, e.dmoj, e.message.empty() ? "" : e.message + "\n")
                           .on("checker-dmoj"));
+        // The picture of every verdict, and nothing else.
+        all.push_back(run(e.example + " visualizer", bytes, {"input.txt", "answer.txt", "fb"}, 0, "")
+                          .on("checker-visualizer")
+                          .withInput(ProcessOptions::Input::file, "output.txt")
+                          .leaving({{"fb/judgeimage.svg", std::nullopt}}));
+        // Each answer is in the canonical layout, as BAPCtools' packages set up
+        // as the README says validate it.
+        const bool impossible = bytes.at("answer.txt") == "Impossible\n";
+        all.push_back(run(e.example + " answer validator", bytes, {"input.txt", "point_line=Point"}, 42,
+                          impossible ? impossibleAnswerReport : pointAnswerReport)
+                          .on("checker-answer-icpc")
+                          .withInput(ProcessOptions::Input::file, "answer.txt"));
     }
     // As the README's table says to run it: into report.xml, in the XML form.
     std::vector<std::string> xmlArgs = files;

@@ -3,9 +3,11 @@
 # with its own script into a static `run` (a dynamic one, said once, where the
 # static libraries are missing) and judges the examples with 42 and 43; its
 # source also builds as DOMjudge builds a validator. The answer validator builds
-# the same way and judges the examples' answers with 42. checker-cms comes out
-# static. A validator folder that holds anything else is not overwritten, and
-# the jury's other answer validators are left alone.
+# the same way and judges the examples' answers with 42, and the output
+# visualizer builds the same way and writes only judgeimage.svg, exiting 0
+# whatever the verdict. checker-cms comes out static. A folder of the export
+# that holds anything else is not overwritten, and the jury's other answer
+# validators are left alone.
 set -euo pipefail
 root=${1:?usage: exported_package_test.sh PROJECT_ROOT}
 work=$(mktemp -d)
@@ -56,6 +58,31 @@ for example in inside impossible just-outside; do
     [ "$status" -eq 42 ] || fail "answer of $example: exit $status, expected 42"
 done
 
+for example in inside impossible just-outside; do
+    status=0
+    "$answers/run" "$root/examples/$example/input.txt" point_line=Point <"$root/examples/$example/answer.txt" \
+        >/dev/null || status=$?
+    [ "$status" -eq 42 ] || fail "answer of $example under point_line=Point: exit $status, expected 42"
+done
+
+cp -r "$work/export/output_visualizer" "$work/package/"
+visualizer=$work/package/output_visualizer
+[ "$(ls -A "$visualizer" | sort | tr '\n' ' ')" = "build checker-visualizer.cpp " ] ||
+    fail "output_visualizer/ holds more than the source and the build script"
+(cd "$visualizer" && ./build)
+is_static "$visualizer/run" || fail "the output visualizer's run is dynamically linked"
+for example in inside just-outside impossible malformed-point; do
+    feedback=$work/pictures-$example
+    mkdir "$feedback"
+    status=0
+    "$visualizer/run" "$root/examples/$example/input.txt" "$root/examples/$example/answer.txt" "$feedback" \
+        <"$root/examples/$example/output.txt" >"$work/visualizer.out" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || fail "the visualizer on $example: exit $status, expected 0"
+    [ ! -s "$work/visualizer.out" ] || fail "the visualizer on $example said: $(cat "$work/visualizer.out")"
+    [ "$(ls -A "$feedback")" = "judgeimage.svg" ] || fail "the visualizer on $example left $(ls -A "$feedback")"
+    grep -qF "<svg " "$feedback/judgeimage.svg" || fail "the visualizer's picture of $example is no SVG"
+done
+
 is_static "$work/export/checker-cms" || fail "checker-cms is dynamically linked"
 "$work/export/checker-cms" "$root/examples/inside/input.txt" "$root/examples/inside/answer.txt" \
     "$root/examples/inside/output.txt" 2>/dev/null | grep -qx "1.0"
@@ -86,6 +113,13 @@ grep -qF "$work/export/output_validator" "$work/refused.err" || fail "the refusa
 [ "$(cat "$work/export/output_validator/notes.txt")" = "keep" ] || fail "the refused folder was changed"
 bash "$root/deploy/export.sh" --force "$work/export" >/dev/null
 [ ! -e "$work/export/output_validator/notes.txt" ] || fail "--force kept the old folder's files"
+echo "keep" >"$work/export/output_visualizer/notes.txt"
+status=0
+bash "$root/deploy/export.sh" "$work/export" >/dev/null 2>"$work/refused.err" || status=$?
+[ "$status" -eq 1 ] || fail "an unknown output_visualizer/ was overwritten (exit $status)"
+grep -qF "$work/export/output_visualizer" "$work/refused.err" || fail "the refusal does not name the folder"
+[ "$(cat "$work/export/output_visualizer/notes.txt")" = "keep" ] || fail "the refused folder was changed"
+bash "$root/deploy/export.sh" --force "$work/export" >/dev/null
 
 # The jury's own answer validators beside checker-answer/ stay; one that holds
 # more than an export wrote is refused like the output validator.

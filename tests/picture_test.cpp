@@ -500,4 +500,46 @@ TEST_P(PictureOfIcpc, IsThePictureOfCheckerPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, PictureOfIcpc, testing::ValuesIn(icpcPictureRows), ROW_NAMES);
 
+// checker-visualizer's judgeimage.svg is checker-picture's picture of the same
+// test, byte for byte, whatever the verdict, and replaces one an earlier run left.
+struct VisualizerPictureRow {
+    std::string what;
+    std::string output;
+    std::string answer;
+};
+
+PRINTS_AS_WHAT(VisualizerPictureRow)
+
+const VisualizerPictureRow visualizerPictureRows[] = {
+    {"accepted", pointInside, squareAnswer},
+    {"wrong answer", pointOutside, squareAnswer},
+    {"presentation error", malformedPoint, squareAnswer},
+    {"first lines differ", "Impossible\n", squareAnswer},
+    {"impossible both ways", "Impossible\n", "Impossible\n"},
+    {"jury at fault", pointInside, malformedAnswer},
+};
+
+class PictureOfVisualizer : public testing::TestWithParam<VisualizerPictureRow> {};
+
+TEST_P(PictureOfVisualizer, IsThePictureOfCheckerPicture) {
+    const VisualizerPictureRow& row = GetParam();
+    TempDir dir;
+    dir.write("input.txt", "\n");
+    dir.write("output.txt", row.output);
+    dir.write("ans.txt", row.answer);
+    dir.write("fb/judgeimage.svg", "old");
+    ProcessOptions options;
+    options.workDir = dir.path();
+    options.input = ProcessOptions::Input::file;
+    options.inputText = "output.txt";
+    const ProcessResult visualizer =
+        runProcess({executablePath("checker-visualizer"), "input.txt", "ans.txt", "fb"}, options);
+    EXPECT_EQ(visualizer.exitStatus, 0) << visualizer.err;
+    const Drawn drawn = draw(row.output, row.answer);
+    EXPECT_EQ(dir.read("fb/judgeimage.svg"), drawn.svg);
+    EXPECT_TRUE(parsesAsXml(drawn.svg));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PictureOfVisualizer, testing::ValuesIn(visualizerPictureRows), ROW_NAMES);
+
 }  // namespace

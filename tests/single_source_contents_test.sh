@@ -30,5 +30,8 @@ expect_without cms/main.cpp '^(picture|icpc|dmoj)/' '^harness/(command_line|help
 expect_without checker/main.cpp '^(picture|icpc|cms|dmoj)/' '^verdict/text_escape\.cpp$'
 expect_without icpc/main.cpp '^(cms|dmoj|answer)/' '^harness/(command_line|help_text)\.cpp$'
 expect_without picture/main.cpp '^(icpc|cms|dmoj)/'
+expect_without visualizer/main.cpp '^(icpc|cms|dmoj|answer_icpc)/' '^harness/(command_line|help_text)\.cpp$'
 sources_of icpc/main.cpp | grep -qx picture/verdict_picture.cpp || { echo "icpc/main.cpp lacks the picture" >&2; exit 1; }
-sources_of picture/main.cpp | grep -qx answer/region.cpp || { echo "picture/main.cpp lacks the region" >&2; exit 1; }
+for main in picture/main.cpp visualizer/main.cpp; do
+    sources_of "$main" | grep -qx answer/region.cpp || { echo "$main lacks the region" >&2; exit 1; }
+done

@@ -51,7 +51,7 @@ Linkage linkageOf(const std::string& path) {
 }
 
 TEST(StaticLink, EveryReleaseExecutableNeedsNoSharedLibrary) {
-    for (const char* name : {"checker", "checker-icpc", "checker-cms", "checker-dmoj", "checker-picture"}) {
+    for (const char* name : {"checker", "checker-icpc", "checker-cms", "checker-dmoj", "checker-picture", "checker-visualizer"}) {
         SCOPED_TRACE(name);
         const Linkage linkage = linkageOf(executablePath(name));
         ASSERT_TRUE(linkage.readable);

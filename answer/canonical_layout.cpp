@@ -1,0 +1,298 @@
+#include "answer/canonical_layout.h"
+
+#include "verdict/text_escape.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// What a refusal quotes of a first line or a token: enough to recognise it,
+// never a whole generated line of megabytes.
+constexpr std::size_t quotedBytes = 40;
+constexpr std::int64_t int32Bound = 2147483648;  // the magnitude of the smallest 32-bit integer
+
+bool isBlank(int c) { return c == ' ' || c == '\t'; }
+
+// What a token may hold: printable ASCII but the space. Whether the token is
+// an integer is decided once it is whole, so that the refusal quotes it all.
+bool isTokenByte(int c) { return c > ' ' && c < 0x7f; }
+
+bool endsLine(int c) { return c == '\n' || c == '\r' || c == EOF; }
+
+std::string describe(int c) {
+    switch (c) {
+        case EOF: return "the end of the file";
+        case '\t': return "a tab (0x09)";
+        case '\n': return "a line feed (0x0a)";
+        case '\r': return "a carriage return (0x0d)";
+        case ' ': return "a space (0x20)";
+        default: break;
+    }
+    char text[32];
+    if (isTokenByte(c)) {
+        std::snprintf(text, sizeof text, "\"%c\" (0x%02x)", c, c);
+    } else {
+        std::snprintf(text, sizeof text, "byte %d (0x%02x)", c, c);
+    }
+    return text;
+}
+
+// A line that holds nothing is named for what it is, not for its line feed.
+std::string describeAtLineStart(int c) { return c == '\n' ? "an empty line" : describe(c); }
+
+// `start` holds the first bytes of a text of `length` bytes, at least as many
+// as are quoted.
+std::string quoted(const std::string& start, std::int64_t length) {
+    const bool cut = length > static_cast<std::int64_t>(quotedBytes);
+    return "\"" + escapeText(cut ? start.substr(0, quotedBytes) : start, TextForm::printableAscii) + (cut ? "..." : "") +
+           "\"";
+}
+
+LayoutFault pointLineFault(const std::string& start, std::int64_t length, const std::string& pointLine) {
+    LayoutFault fault;
+    fault.line = 1;
+    fault.byte = 1;
+    fault.what = "expected the first line " + quoted(pointLine, static_cast<std::int64_t>(pointLine.size())) +
+                 " or \"Impossible\", found " + quoted(start, length);
+    return fault;
+}
+
+// The end of the line at `p` (after its line feed) when it holds `n`
+// integers in canonical decimal form within 32 bits, separated by single
+// spaces, and ends with a line feed before the block's end; null otherwise,
+// for the byte-by-byte reading to find the fault or to cross the block's end.
+// The zero bytes after a block stop every scan there.
+const unsigned char* canonicalLine(const unsigned char* p, int n, std::int64_t* values) {
+    for (int k = 0; k < n; ++k) {
+        const bool negative = *p == '-';
+        p += negative;
+        const unsigned char* const digits = p;
+        std::uint64_t magnitude = 0;  // wraps only on tokens refused for their length
+        while (static_cast<unsigned>(*p - '0') <= 9) magnitude = magnitude * 10 + (*p++ - '0');
+        const std::ptrdiff_t length = p - digits;
+        if (length == 0 || length > 10 || (*digits == '0' && length > 1)) return nullptr;
+        if (magnitude > static_cast<std::uint64_t>(int32Bound) - (negative ? 0 : 1) || (negative && magnitude == 0)) {
+            return nullptr;
+        }
+        values[k] = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        if (*p++ != (k + 1 < n ? ' ' : '\n')) return nullptr;
+    }
+    return p;
+}
+
+class LayoutScan {
+public:
+    LayoutScan(InStream& in, const std::string* pointLine) : in_(in), pointLine_(pointLine) {}
+
+    std::optional<LayoutFault> run() {
+        if (!firstLine()) return fault_;
+        read();
+        if (*impossible_ && c_ == EOF) return std::nullopt;
+        std::int64_t count = 0;
+        const std::int64_t countLine = line_;
+        if (!integers(1, 0, &count)) return fault_;
+        if (count < 0) {
+            line_ = countLine;
+            fault(1, "expected a non-negative segment count, found \"" + std::to_string(count) + "\"");
+            return fault_;
+        }
+        count_ = count;
+        std::int64_t segment[4];
+        for (std::int64_t s = 1; s <= count; ++s) {
+            read();
+            if (!integers(4, s, segment)) return fault_;
+        }
+        if (read() != EOF) {
+            fault(1, "expected the end of the file after " + std::to_string(count) +
+                         (count == 1 ? " segment" : " segments") + ", found " + describeAtLineStart(c_));
+            return fault_;
+        }
+        return std::nullopt;
+    }
+
+private:
+    // c_ is the byte last read, at byte_ of line_ (one past the line's last
+    // byte when it is the end of the file).
+    int read() {
+        c_ = in_.readByte();
+        ++byte_;
+        return c_;
+    }
+
+    void nextLine() {
+        ++line_;
+        byte_ = 0;
+    }
+
+    bool fault(std::int64_t byte, std::string what) {
+        fault_ = LayoutFault{line_, byte, std::move(what), impossible_};
+        return false;
+    }
+
+    bool firstLine() {
+        read();
+        if (c_ == EOF || c_ == '\n') return fault(1, "expected the first line, found " + describeAtLineStart(c_));
+        if (isBlank(c_)) return fault(1, "expected no blank at the start of a line, found " + describe(c_));
+        // Kept as far as a comparison with either claim or a quote needs.
+        std::size_t keep = quotedBytes + 1;
+        if (pointLine_ != nullptr && pointLine_->size() + 1 > keep) keep = pointLine_->size() + 1;
+        std::string start;
+        std::int64_t length = 0;
+        std::int64_t spacesFrom = 0;  // where the spaces that end the line so far start; 0 for none
+        while (isTokenByte(c_) || c_ == ' ') {
+            if (start.size() < keep) start.push_back(static_cast<char>(c_));
+            if (c_ != ' ') {
+                spacesFrom = 0;
+            } else if (spacesFrom == 0) {
+                spacesFrom = byte_;
+            }
+            ++length;
+            read();
+        }
+        if (spacesFrom != 0 && endsLine(c_)) {
+            return fault(spacesFrom, "expected no blank at the end of a line, found a space (0x20)");
+        }
+        if (c_ == EOF || c_ == '\r') return fault(byte_, "expected a line feed, found " + describe(c_));
+        if (c_ != '\n') return fault(byte_, "expected printable ASCII in the first line, found " + describe(c_));
+        const bool whole = length == static_cast<std::int64_t>(start.size());
+        if (whole && start == "Impossible") {
+            impossible_ = true;
+        } else if (pointLine_ != nullptr && !(whole && start == *pointLine_)) {
+            fault_ = pointLineFault(start, length, *pointLine_);
+            return false;
+        } else {
+            impossible_ = false;
+        }
+        nextLine();
+        return true;
+    }
+
+    // What line `segment` should hold: the count's line for 0.
+    std::string lineName(std::int64_t segment) const {
+        if (segment == 0) return *impossible_ ? "the segment count or the end of the file" : "the segment count";
+        return "segment " + std::to_string(segment) + " of " + std::to_string(count_);
+    }
+
+    // Line `segment` (0: the count's) of `n` integers, its first byte read;
+    // consumes its line feed.
+    bool integers(int n, std::int64_t segment, std::int64_t* values) {
+        if (c_ != EOF) {
+            // Nearly every line of a big answer is whole in the block and right:
+            // passed in place, without a look at each byte's place in the line.
+            if (const unsigned char* lineEnd = canonicalLine(in_.next - 1, n, values)) {
+                in_.next = lineEnd;
+                nextLine();
+                return true;
+            }
+        }
+        if (isBlank(c_)) return fault(byte_, "expected no blank at the start of a line, found " + describe(c_));
+        if (!isTokenByte(c_)) return fault(byte_, "expected " + lineName(segment) + ", found " + describeAtLineStart(c_));
+        for (int k = 0;;) {
+            if (!integer(values[k])) return false;
+            ++k;
+            if (isBlank(c_)) {
+                // A run of blanks is judged by what ends it: the line's end
+                // makes it a blank at the end of the line.
+                const std::int64_t runFrom = byte_;
+                const int first = c_;
+                int second = EOF;
+                if (isBlank(read())) {
+                    second = c_;
+                    while (isBlank(read())) {
+                    }
+                }
+                if (endsLine(c_)) return fault(runFrom, "expected no blank at the end of a line, found " + describe(first));
+                if (k == n) {
+                    return fault(runFrom, std::string("expected a line feed after ") +
+                                              (n == 1 ? "the segment count" : "four integers") + ", found " +
+                                              describe(first));
+                }
+                if (first != ' ') return fault(runFrom, "expected one space between integers, found " + describe(first));
+                if (second != EOF) return fault(runFrom + 1, "expected an integer after one space, found " + describe(second));
+                if (!isTokenByte(c_)) return fault(byte_, "expected an integer, found " + describe(c_));
+                continue;
+            }
+            if (k == n) {
+                if (c_ != '\n') return fault(byte_, "expected a line feed, found " + describe(c_));
+                nextLine();
+                return true;
+            }
+            if (endsLine(c_)) return fault(byte_, "expected four integers on the line, found " + describe(c_));
+            return fault(byte_, "expected one space between integers, found " + describe(c_));
+        }
+    }
+
+    // The token that starts at c_, as an integer in canonical decimal form
+    // within 32 bits; leaves c_ at the byte after it.
+    bool integer(std::int64_t& value) {
+        char start[quotedBytes + 1];
+        std::size_t kept = 0;
+        std::int64_t length = 0;
+        std::int64_t digits = 0;
+        const std::int64_t signBytes = c_ == '-' || c_ == '+';
+        bool onlyDigits = true;
+        const std::int64_t from = byte_;
+        for (; isTokenByte(c_); read(), ++length) {
+            if (kept < sizeof start) start[kept++] = static_cast<char>(c_);
+            if (length < signBytes) continue;
+            if (static_cast<unsigned>(c_ - '0') > 9) {
+                onlyDigits = false;
+            } else if (onlyDigits) {
+                ++digits;
+            }
+        }
+        return judgeInteger(from, start, static_cast<std::int64_t>(kept), length, signBytes, digits, onlyDigits, value);
+    }
+
+    // The token at byte `at` of the line, of `length` bytes whose first
+    // `shown` (at least 11, or all) are at `text`: a sign of `signBytes`, then
+    // `digits` digits, and nothing else when `onlyDigits`.
+    bool judgeInteger(std::int64_t at, const char* text, std::int64_t shown, std::int64_t length,
+                      std::int64_t signBytes, std::int64_t digits, bool onlyDigits, std::int64_t& value) {
+        const auto refuse = [&](const char* expected) {
+            const std::int64_t quoteBytes = shown < 41 ? shown : 41;
+            return fault(at, std::string("expected ") + expected + ", found " +
+                                 quoted(std::string(text, static_cast<std::size_t>(quoteBytes)), length));
+        };
+        if (!onlyDigits || digits == 0) return refuse("an integer");
+        if (text[0] == '+') return refuse("an integer without \"+\"");
+        const char first = text[signBytes];
+        if (first == '0' && digits > 1) return refuse("an integer without a leading zero");
+        std::int64_t magnitude = 0;
+        if (digits > 10) {
+            magnitude = int32Bound + 1;
+        } else {
+            for (std::int64_t i = signBytes; i < signBytes + digits; ++i) magnitude = magnitude * 10 + (text[i] - '0');
+        }
+        const bool negative = signBytes != 0;
+        if (negative && magnitude == 0) return refuse("0 without a sign");
+        if (magnitude > int32Bound - (negative ? 0 : 1)) return refuse("a 32-bit integer");
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
+
+    InStream& in_;
+    const std::string* pointLine_;
+    int c_ = EOF;
+    std::int64_t line_ = 1;
+    std::int64_t byte_ = 0;
+    std::int64_t count_ = 0;
+    std::optional<bool> impossible_;
+    LayoutFault fault_;
+};
+
+}  // namespace
+
+std::string LayoutFault::message() const {
+    return "line " + std::to_string(line) + ", byte " + std::to_string(byte) + ": " + what;
+}
+
+std::optional<LayoutFault> findLayoutFault(InStream& in, const std::string* pointLine) {
+    return LayoutScan(in, pointLine).run();
+}
+
+LayoutFault pointLineFault(const std::string& firstLine, const std::string& pointLine) {
+    return pointLineFault(firstLine, static_cast<std::int64_t>(firstLine.size()), pointLine);
+}

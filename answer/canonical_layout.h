@@ -1,0 +1,37 @@
+// The one layout that ICPC-style answer validators hold a jury's answer to,
+// so that a generator's stray blank, an editor's carriage return or a missing
+// final line feed is caught before the contest: the first line (printable
+// ASCII, not empty, no blank at either end) and one line feed; then, unless
+// the answer is an `Impossible` that ends there, the segment count alone on
+// its line and each segment on a line of its own, four integers in canonical
+// decimal form within 32 bits separated by single spaces; every line ends
+// with one line feed, and nothing follows the last. The checker reads far
+// more loosely; this scan is the validator's alone and reads the bytes
+// through the stream's byte layer only, never through its readers.
+#pragma once
+
+#include "stream/in_stream.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct LayoutFault {
+    std::int64_t line = 0;  // counted from 1
+    std::int64_t byte = 0;  // within the line, counted from 1
+    std::string what;       // "expected ..., found ..."
+    /// The claim, once the first line was read whole and named one.
+    std::optional<bool> impossible;
+
+    /// "line L, byte B: what".
+    std::string message() const;
+};
+
+/// Reads `in` to the first fault of the layout, or to its end, and returns
+/// that fault. With `pointLine`, a first line that is neither it nor
+/// `Impossible` is a fault. The stream is left wherever the scan stopped.
+std::optional<LayoutFault> findLayoutFault(InStream& in, const std::string* pointLine);
+
+/// The fault of a first line that is neither `pointLine` nor `Impossible`,
+/// its bytes quoted (cut, every byte outside printable ASCII as \xNN).
+LayoutFault pointLineFault(const std::string& firstLine, const std::string& pointLine);

@@ -1,0 +1,22 @@
+// The output-visualizer contract of the problem package format that BAPCtools
+// runs after each judged run: `input answer feedback_dir [args] < team_output`.
+// It judges the test exactly as checker does and writes
+// feedback_dir/judgeimage.svg, checker-picture's picture of the verdict with
+// the exact region of the answer shaded, through checker-picture's own
+// contract. It exits 0 when the picture was written, whatever the verdict,
+// and 1 with the reason on standard error otherwise. Nothing else is written:
+// no judgemessage.txt, nothing on standard output, nothing outside the
+// feedback folder.
+#pragma once
+
+#include "picture/picture_contract.h"
+
+constexpr int visualizerFailed = 1;
+
+extern PictureContract visualizerContract;
+
+/// Checks the call `input answer feedback_dir [args]`, with the team's output
+/// on standard input, and binds inf, ouf and ans to the three. The arguments
+/// after the folder are the package's own and change nothing. A bad call
+/// ends the run with the reason on standard error.
+void registerVisualizerCmd(int argc, char* argv[]);
