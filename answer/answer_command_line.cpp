@@ -14,7 +14,7 @@ constexpr char answerUsage[] =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]";
 
 constexpr char answerHelp[] =
-    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict]\n"
+    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n"
     "       checker-answer --help | --version    (exit 0)\n"
     "\n"
     "Proves a jury's answer file before the contest: reads it as checker reads\n"
@@ -27,6 +27,8 @@ constexpr char answerHelp[] =
     "                     point answer must repeat\n"
     "  --picture PIC.svg  draw the picture of a verdict on the witness\n"
     "  --strict           a region without area makes the answer invalid\n"
+    "  --layout           hold the answer to the canonical layout of BAPCtools'\n"
+    "                     validators (single spaces, one line feed a line)\n"
     "\n"
     "Exit status:\n"
     "  0  valid answer\n"

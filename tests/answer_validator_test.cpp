@@ -48,7 +48,7 @@ const std::string usage =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n";
 
 const char answerHelp[] =
-    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict]\n"
+    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n"
     "       checker-answer --help | --version    (exit 0)\n"
     "\n"
     "Proves a jury's answer file before the contest: reads it as checker reads\n"
@@ -61,6 +61,8 @@ const char answerHelp[] =
     "                     point answer must repeat\n"
     "  --picture PIC.svg  draw the picture of a verdict on the witness\n"
     "  --strict           a region without area makes the answer invalid\n"
+    "  --layout           hold the answer to the canonical layout of BAPCtools'\n"
+    "                     validators (single spaces, one line feed a line)\n"
     "\n"
     "Exit status:\n"
     "  0  valid answer\n"
@@ -196,7 +198,7 @@ CheckerCase icpc(std::string what, std::string input, std::string answer, std::v
 }
 
 const char answerIcpcHelp[] =
-    "Usage: checker-answer-icpc input_file [segments_in_input] < answer_file\n"
+    "Usage: checker-answer-icpc input_file [segments_in_input] [point_line=TEXT] [loose_layout] < answer_file\n"
     "       checker-answer-icpc --help | --version    (exit 0)\n"
     "\n"
     "BAPCtools' answer validator: proves the jury's answer, read from standard\n"
@@ -204,7 +206,11 @@ const char answerIcpcHelp[] =
     "\n"
     "Flags: segments_in_input says that input_file holds a count and 4*m\n"
     "integers, the segments an Impossible answer is checked against and a point\n"
-    "answer must repeat; without it input_file is not read.\n"
+    "answer must repeat; without it input_file is not read. point_line=TEXT\n"
+    "names a point answer's first line: any other first line than TEXT or\n"
+    "Impossible is refused. The answer must have the canonical layout (single\n"
+    "spaces, one line feed ending every line, nothing after the last);\n"
+    "loose_layout reads it exactly as checker does instead.\n"
     "\n"
     "Exit status:\n"
     "  42  valid answer\n"
