@@ -71,6 +71,8 @@ const EscapeRow escapeRows[] = {
     {"past U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80", "\\xF4\\x90\\x80\\x80"},
     {"character cut short at the end", "a\xE2\x82", "a\\xE2\\x82", "a\\xE2\\x82"},
     {"character cut short by an ASCII byte", "\xE2\x82z", "\\xE2\\x82z", "\\xE2\\x82z"},
+    // Else a line's own "\x80" would read as the escape of byte 0x80.
+    {"backslash", "a\\x80\\", "a\\\\x80\\\\", "a\\\\x80\\\\"},
 };
 
 class EscapeText : public testing::TestWithParam<EscapeRow> {};
