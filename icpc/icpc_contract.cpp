@@ -55,6 +55,8 @@ void IcpcContract::removeStale(const char* name) const {
 void IcpcContract::judgeError(const std::string& reason) {
     const std::string text = boundedVerdictLine(resultFail, reason, verdictLineLimit, TextForm::utf8);
     if (!pictureWritten_) removeStale("judgeimage.svg");
+    // DOMjudge would show an earlier run's verdict beside this judge error.
+    removeStale("judgemessage.txt");
     if (folder_.empty() || !writeWholeFile(feedbackPath("judgeerror.txt"), text)) std::fputs(text.c_str(), stderr);
     endRun(resultRow(resultFail).icpcStatus);
 }

@@ -171,10 +171,15 @@ const CheckerCase cases[] = {
                     {{"fb/judgeerror.txt", "old"}})
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture})
         .removing({"fb/judgeerror.txt"}),
-    inFolderHolding(validated("stale picture removed on a judge error", pointInside, malformedAnswer, 1),
-                    {{"fb/judgeimage.svg", "old"}})
+    inFolderHolding(validated("stale picture and verdict removed on a judge error", pointInside, malformedAnswer, 1),
+                    {{"fb/judgeimage.svg", "old"}, {"fb/judgemessage.txt", "ok \n"}})
         .leaving({{"fb/judgeerror.txt", "FAIL Expected integer, but \"xyz\" found (ans.txt)\n"}})
-        .removing({"fb/judgeimage.svg"}),
+        .removing({"fb/judgeimage.svg", "fb/judgemessage.txt"}),
+    inFolderHolding(validated("stale verdict removed on a bad call", pointInside, squareAnswer,
+                              {"input.txt", "ans.txt", "fb", "float_tolerance"}, 1),
+                    {{"fb/judgemessage.txt", "ok \n"}})
+        .leaving({{"fb/judgeerror.txt", "FAIL Unknown flag: \"float_tolerance\"\n"}})
+        .removing({"fb/judgemessage.txt"}),
 };
 
 class IcpcContract : public testing::TestWithParam<CheckerCase> {};
