@@ -17,9 +17,9 @@ std::string IcpcContract::feedbackPath(const std::string& name) const {
     return folder_ + (endsWithSlash ? "" : "/") + name;
 }
 
-void IcpcContract::noteFirstLines(const std::string& expected, const std::string& found, bool same) {
-    DrawingContract::noteFirstLines(expected, found, same);
-    if (!same) firstLines_ = firstLineDifference(expected, found);
+void IcpcContract::noteFirstLines(const FirstLines& lines) {
+    DrawingContract::noteFirstLines(lines);
+    if (!lines.same) firstLines_ = firstLineDifference(lines);
 }
 
 // judgemessage.txt reaches a judge's terminal and DOMjudge's database, so a

@@ -21,7 +21,7 @@ public:
     /// The path of a file in the feedback folder.
     std::string feedbackPath(const std::string& name) const;
 
-    void noteFirstLines(const std::string& expected, const std::string& found, bool same) override;
+    void noteFirstLines(const FirstLines& lines) override;
     [[noreturn]] void tell(int result, const std::string& message) override;
 
 private:

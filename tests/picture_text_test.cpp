@@ -80,7 +80,13 @@ TEST(SegmentChoice, KeepsTheWorstFailingInOrderAndTheFarthest) {
     EXPECT_EQ(choice.bounds.maxY, 1);
     // Far fewer than the outline's cap are left, so all the rest show the shape.
     EXPECT_EQ(choice.outlineStride, 1);
-    EXPECT_EQ(choice.outline, (std::vector<std::int32_t>{0, 1, 3, 4, 5, 6, 7, 8, 11}));
+    std::vector<std::int32_t> outline;
+    for (const OutlineSegment& o : choice.outline) {
+        outline.push_back(o.index);
+        // Each the point fails is drawn red, whether chosen or in the outline.
+        EXPECT_EQ(o.fails, o.index != 11) << o.index;
+    }
+    EXPECT_EQ(outline, (std::vector<std::int32_t>{0, 1, 3, 4, 5, 6, 7, 8, 11}));
 }
 
 }  // namespace
