@@ -175,14 +175,16 @@ TEST(Picture, OutlineTakesTheSegmentsNotChosen) {
 
 TEST(Picture, CaptionSaysWhyWhenNoPointWasJudged) {
     const struct {
-        std::string output, answer, reason;
+        std::string output, answer, title, reason;
     } rows[] = {
-        {"Impossible\n", "Impossible\n", "both first lines say Impossible: there is no point to judge"},
-        {"Impossible\n", "Point\n1\n0 0 1 0\n", "the first lines differ: expected \"Point\", found \"Impossible\""},
-        {"Impossible\n1 2\n", "Impossible\n", "the output goes on after its answer"},
-        {"inside\nnan nan\n", squareAnswer, "the point has a coordinate that is not finite"},
-        {malformedPoint, squareAnswer, "the point is missing or malformed"},
-        {pointInside, malformedAnswer, "the jury's files or the call are at fault: nothing of the output was judged"},
+        {"Impossible\n", "Impossible\n", "accepted", "both first lines say Impossible: there is no point to judge"},
+        {"Impossible\n", "Point\n1\n0 0 1 0\n", "wrong answer",
+         "the first lines differ: expected \"Point\", found \"Impossible\""},
+        {"Impossible\n1 2\n", "Impossible\n", "presentation error", "the output goes on after its answer"},
+        {"inside\nnan nan\n", squareAnswer, "wrong answer", "the point has a coordinate that is not finite"},
+        {malformedPoint, squareAnswer, "presentation error", "the point is missing or malformed"},
+        {pointInside, malformedAnswer, "fail",
+         "the jury's files or the call are at fault: nothing of the output was judged"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.output + row.answer);
@@ -191,6 +193,7 @@ TEST(Picture, CaptionSaysWhyWhenNoPointWasJudged) {
         const std::optional<SvgPicture> picture = readSvg(drawn.svg);
         ASSERT_TRUE(picture);
         ASSERT_EQ(picture->texts.size(), 2u);
+        EXPECT_EQ(picture->texts[0].content, row.title);
         EXPECT_EQ(picture->texts[1].content, row.reason);
         EXPECT_TRUE(picture->paths.empty());
         EXPECT_EQ(picture->circles, 0);
