@@ -29,11 +29,14 @@ std::string drawAnswerPicture(const AnswerReport& report, const std::int32_t* se
     judgement.segments = segments;
     if (point) judgement = judgePoint(point->x, point->y, segments, count, [](std::int32_t, const std::int32_t*, double) {});
     const int result = judgement.accepted ? resultOk : resultWrongAnswer;
-    if (!point) return drawUnjudgedPicture(result, plainText("no segments and no point to show", 13));
+    // Titled by the validator's finding, never by the checker's verdict on the
+    // shown point: a valid bare Impossible has no point to accept.
+    const std::string title = report.valid ? "valid answer" : "invalid answer";
+    if (!point) return drawUnjudgedPicture(result, plainText("no segments and no point to show", 13), title);
 
     const ExactRegionShade region(segments, count);
     PictureAdditions additions;
     additions.region = &region;
-    additions.title = report.valid ? "valid answer" : "invalid answer";
+    additions.title = title;
     return drawJudgedPicture(result, judgement, chooseSegments(judgement), additions);
 }

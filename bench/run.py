@@ -9,7 +9,8 @@ every time, and prints the medians of the per-round time ratios of the checker
 to each of them and the checker's peak resident memory, as measured by wait4
 in bench/launch; then the start-up, the pictures' cost (checker-icpc's, with
 the strips, and checker-picture's, with the exact region), and DMOJ's compile of
-the checker's single file (bench/single_file_compile.py).
+the checker's single file (bench/single_file_compile.py). The pictures'
+rows count instructions with valgrind's callgrind where it is installed.
 """
 import argparse
 import os
@@ -47,7 +48,25 @@ STARTUP_MEMORY_KIB = 1024
 # and 2·10^6 segments that the point fails, of which only the cap is kept.
 PICTURE_SETS = [("segments-1M", ["segments", "1000000"]), ("polygon-1M", ["polygon", "1000000"]),
                 ("failing-2M", ["failing", "2000000"])]
-PICTURE_TARGET = 0.1
+# The target is in instructions, counted by callgrind, which the load of a
+# shared machine does not move; the wall times are shown beside them.
+PICTURE_TARGET = 0.08
+
+
+def instructions(command, stdin=None):
+    """The instructions the command runs, counted by valgrind's callgrind; None without valgrind."""
+    out_file = os.path.join(BUILD, "bench.callgrind")
+    try:
+        with open(stdin or os.devnull, "rb") as given:
+            subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}", *command],
+                           stdin=given, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    except FileNotFoundError:
+        return None
+    with open(out_file) as counts:
+        for line in counts:
+            if line.startswith(("summary:", "totals:")):
+                return int(line.split()[1])
+    return None
 
 
 def picture_row(name, args, rounds):
@@ -79,7 +98,16 @@ def picture_row(name, args, rounds):
             overheads.append((time - checker_time) / checker_time)
             costs[key] = (overheads, max(extra, rss - checker_rss))
     sizes = {"icpc": os.path.getsize(os.path.join(feedback, "judgeimage.svg")), "picture": os.path.getsize(svg)}
-    return {key: (statistics.median(overheads), sizes[key], extra) for key, (overheads, extra) in costs.items()}
+    counted = {"checker": instructions([checker, *files]),
+               "icpc": instructions([os.path.join(BUILD, "checker-icpc"), files[0], files[2], feedback], stdin=files[1]),
+               "picture": instructions([os.path.join(BUILD, "checker-picture"), *files, svg])}
+    row = {}
+    for key, (overheads, extra) in costs.items():
+        added = None
+        if counted["checker"] and counted[key]:
+            added = (counted[key] - counted["checker"]) / counted["checker"]
+        row[key] = (statistics.median(overheads), sizes[key], extra, added)
+    return row
 
 
 ANSWER_SET = "segments-1M"
@@ -202,13 +230,15 @@ def main():
     if not options.only or "picture" in options.only:
         for name, args in PICTURE_SETS:
             costs = picture_row(name, args, options.rounds)
-            overhead, size, extra = costs["icpc"]
-            print(f"picture of {name}: checker-icpc's drawing costs {overhead * 100:.1f}% of the check's time "
-                  f"(target {PICTURE_TARGET * 100:.0f}%), {size / 1024:.0f} KiB, "
-                  f"{max(extra, 0) / 1024:.1f} MiB more at the peak")
-            overhead, size, extra = costs["picture"]
-            print(f"  checker-picture, with the exact region: {overhead * 100:.1f}%, {size / 1024:.0f} KiB, "
-                  f"{max(extra, 0) / 1024:.1f} MiB more at the peak")
+            overhead, size, extra, added = costs["icpc"]
+            counted = f"{added * 100:.1f}%" if added is not None else "not counted (no valgrind)"
+            print(f"picture of {name}: checker-icpc's drawing adds {counted} to the check's instructions "
+                  f"(target {PICTURE_TARGET * 100:.0f}%) and {overhead * 100:.1f}% to its time, "
+                  f"{size / 1024:.0f} KiB, {max(extra, 0) / 1024:.1f} MiB more at the peak")
+            overhead, size, extra, added = costs["picture"]
+            counted = f"{added * 100:.1f}%" if added is not None else "not counted"
+            print(f"  checker-picture, with the exact region: {counted} of the instructions, {overhead * 100:.1f}% "
+                  f"of the time, {size / 1024:.0f} KiB, {max(extra, 0) / 1024:.1f} MiB more at the peak")
     if not options.only or "compile" in options.only:
         used, whole, ratio, (used_size, whole_size) = compile_row(options.rounds)
         print(f"DMOJ's compile of checker-dmoj.cpp ({used_size / 1024:.0f} KiB): {used[0]:.2f} s, processor "

@@ -24,10 +24,13 @@ void checkAnswer() {
     // line of any length costs the judge no memory. An empty first line is
     // judged like any other, but a file with no byte at all is a jury's file
     // gone wrong, not an answer: that is known before the output is read.
-    const FirstLines lines = readFirstLines(ans, ouf, quitfMessageLimit + VerdictContract::firstLineShown, quitfMessageLimit, [] {
-        if (ans.metEndBeforeAnyByte()) ans.refuse("Answer file is empty");
-    });
-    verdictContract->noteFirstLines(lines.expected, lines.found, lines.same);
+    const FirstLines lines = readFirstLines(
+        ans, ouf, quitfMessageLimit, quitfMessageLimit,
+        [] {
+            if (ans.metEndBeforeAnyByte()) ans.refuse("Answer file is empty");
+        },
+        VerdictContract::firstLineShown);
+    verdictContract->noteFirstLines(lines);
     if (!lines.same) quitf(resultWrongAnswer, "expected %s, found %s", lines.expected.c_str(), lines.found.c_str());
     if (lines.expectedIs("Impossible")) quitf(resultOk, "%s", lines.expected.c_str());
 
@@ -41,16 +44,11 @@ void checkAnswer() {
     if (!std::isfinite(x) || !std::isfinite(y)) quit(resultWrongAnswer, "Given point has a non-finite coordinate");
 
     // The loop is the same with and without an observer; only the one that
-    // asks for it pays for the call per segment.
-    const PointJudgement judgement =
-        [&] {
-            if (SegmentObserver* observer = verdictContract->segmentObserver(x, y)) {
-                return judgePoint(x, y, a, m, [observer](std::int32_t i, const std::int32_t* segment, double v) {
-                    observer->observe(i, segment, v);
-                });
-            }
-            return judgePoint(x, y, a, m, [](std::int32_t, const std::int32_t*, double) {});
-        }();
+    // asks for it pays for what it is handed.
+    SegmentObserver* observer = verdictContract->segmentObserver(x, y);
+    const PointJudgement judgement = observer != nullptr
+                                         ? judgePointFor(*observer, x, y, a, m)
+                                         : judgePoint(x, y, a, m, [](std::int32_t, const std::int32_t*, double) {});
     verdictContract->notePoint(judgement);
 
     if (judgement.accepted) quit(resultOk, "");

@@ -41,3 +41,48 @@ template <typename Observe>
     judgement.accepted = judgement.counted < tolerance;
     return judgement;
 }
+
+/// The box of segments as they go by, both endpoints of a segment at once: a
+/// pair of doubles per endpoint, so that the judging loop pays a few vector
+/// instructions a segment for it, not a second pass over the answer.
+class SegmentBoxTaker {
+public:
+    [[gnu::always_inline]] void add(const std::int32_t* segment) {
+        const Pair first = {static_cast<double>(segment[0]), static_cast<double>(segment[1])};
+        const Pair second = {static_cast<double>(segment[2]), static_cast<double>(segment[3])};
+        low_ = first < low_ ? first : low_;
+        low_ = second < low_ ? second : low_;
+        high_ = first > high_ ? first : high_;
+        high_ = second > high_ ? second : high_;
+    }
+    /// Empty when no segment was added.
+    PlaneBox box() const {
+        PlaneBox box;
+        box.minX = low_[0];
+        box.minY = low_[1];
+        box.maxX = high_[0];
+        box.maxY = high_[1];
+        return box;
+    }
+
+private:
+    typedef double Pair __attribute__((vector_size(16)));
+    Pair low_ = {INFINITY, INFINITY};
+    Pair high_ = {-INFINITY, -INFINITY};
+};
+
+/// judgePoint with an observer: a segment goes to it only when its distance
+/// passes the observer's bounds, and the box of every segment is noted once
+/// the loop is done.
+inline PointJudgement judgePointFor(SegmentObserver& observer, double x, double y, const std::int32_t* segments,
+                                    std::int32_t count) {
+    SegmentBoxTaker box;
+    const PointJudgement judgement =
+        judgePoint(x, y, segments, count, [&](std::int32_t i, const std::int32_t* segment, double v) {
+            box.add(segment);
+            const bool wanted = v >= tolerance ? v > observer.failingAbove : !(v * v > observer.nearestWithin);
+            if (wanted) observer.observe(i, segment, v);
+        });
+    observer.noteBox(box.box());
+    return judgement;
+}

@@ -8,13 +8,13 @@
 namespace {
 
 constexpr const char* latestFeatures[13] = {
-    "The answer is \"Impossible\" or a point that must lie left of every jury segment",
-    "A point up to 0.00001 right of a segment's line is still accepted",
-    "The largest signed distance is printed to standard error for the jury",
-    "First lines are compared byte for byte, with no trimming and no case folding",
-    "Integers are read only in canonical decimal form, checked to 32 bits",
-    "Reals are read as the C library reads \"%lf\", hexadecimal forms included",
-    "A point with a coordinate that is not finite is a wrong answer",
+    "checker-answer-icpc holds answers to one canonical layout, as BAPCtools checks them",
+    "An output visualizer draws each judged test with the exact region",
+    "The answer validator needs at most 64 bytes a segment and never overwrites a jury's file",
+    "The exact region has a folder, region/, and this checker's contract one, console/",
+    "Escaped texts double each backslash; checker-icpc locates any first-line difference",
+    "Windows builds read reals and print every number exactly as the Linux builds do",
+    "The other executables answer --help and --version; docs/ holds the manual",
     "A negative or oversized segment count is a fail of the jury's answer file",
     "Bytes 26 and 255 are taken as the end of a file",
     "Any refusal on the answer file is reported as a fail that names the file",

@@ -17,9 +17,9 @@ std::string IcpcContract::feedbackPath(const std::string& name) const {
     return folder_ + (endsWithSlash ? "" : "/") + name;
 }
 
-void IcpcContract::noteFirstLines(const std::string& expected, const std::string& found, bool same) {
-    DrawingContract::noteFirstLines(expected, found, same);
-    if (!same) firstLines_ = firstLineDifference(expected, found);
+void IcpcContract::noteFirstLines(const FirstLines& lines) {
+    DrawingContract::noteFirstLines(lines);
+    if (!lines.same) firstLines_ = firstLineDifference(lines);
 }
 
 // judgemessage.txt reaches a judge's terminal and DOMjudge's database, so a
@@ -55,6 +55,8 @@ void IcpcContract::removeStale(const char* name) const {
 void IcpcContract::judgeError(const std::string& reason) {
     const std::string text = boundedVerdictLine(resultFail, reason, verdictLineLimit, TextForm::utf8);
     if (!pictureWritten_) removeStale("judgeimage.svg");
+    // DOMjudge would show an earlier run's verdict beside this judge error.
+    removeStale("judgemessage.txt");
     if (folder_.empty() || !writeWholeFile(feedbackPath("judgeerror.txt"), text)) std::fputs(text.c_str(), stderr);
     endRun(resultRow(resultFail).icpcStatus);
 }

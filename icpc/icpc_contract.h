@@ -6,7 +6,8 @@
 // files or of the call as a judge error: another exit status, the reason in
 // judgeerror.txt, or on standard error while there is no folder to write to.
 // Nothing else is written, on the console or outside the feedback folder; a
-// judgeimage.svg or judgeerror.txt that this run does not write is removed.
+// judgeimage.svg, judgemessage.txt or judgeerror.txt that this run does not
+// write is removed.
 #pragma once
 
 #include "picture/drawing_contract.h"
@@ -20,7 +21,7 @@ public:
     /// The path of a file in the feedback folder.
     std::string feedbackPath(const std::string& name) const;
 
-    void noteFirstLines(const std::string& expected, const std::string& found, bool same) override;
+    void noteFirstLines(const FirstLines& lines) override;
     [[noreturn]] void tell(int result, const std::string& message) override;
 
 private:

@@ -12,9 +12,7 @@
 class DrawingContract : public VerdictContract {
 public:
     SegmentObserver* segmentObserver(double x, double y) override { return picture_.observerFor(x, y); }
-    void noteFirstLines(const std::string& expected, const std::string& found, bool same) override {
-        picture_.noteFirstLines(expected, found, same);
-    }
+    void noteFirstLines(const FirstLines& lines) override { picture_.noteFirstLines(lines); }
     void notePoint(const PointJudgement& judgement) override { judgement_ = judgement; }
 
 protected:

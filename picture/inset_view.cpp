@@ -107,7 +107,7 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     for (const ChosenSegment& c : choice.chosen) {
         if (c.index != j.farthestSegment) drawNear(c.index, c.fails ? "zf" : "zs");
     }
-    for (std::int32_t index : choice.outline) drawNear(index, "zs");
+    for (const OutlineSegment& o : choice.outline) drawNear(o.index, o.fails ? "zf" : "zs");
 
     // The worst segment's line across the inset, the band of the tolerance on
     // its right, and the segment itself.

@@ -90,7 +90,11 @@ TextRun quotedLine(const std::string& line, double maxWidth, double fontSize) {
         const std::size_t length = printableCharacter(line, at);
         std::string shown;
         double width;
-        if (length == 1) {
+        if (length == 1 && line[at] == '\\') {
+            // Doubled, so that a line's own "\x80" does not read as the escape of byte 0x80.
+            shown = "\\\\";
+            width = textWidth(shown, fontSize);
+        } else if (length == 1) {
             escapeAscii(shown, line[at]);
             width = asciiWidth(line[at]) * fontSize;
         } else if (length > 1) {

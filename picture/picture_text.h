@@ -31,7 +31,7 @@ TextRun plainText(const std::string& ascii, double fontSize, bool bold = false);
 
 /// A line from a file between double quotes, cut between characters to take
 /// at most `maxWidth` (and then ended with "…"). Bytes that are not printable
-/// UTF-8, or that XML cannot hold, are shown as \xNN.
+/// UTF-8, or that XML cannot hold, are shown as \xNN, and a backslash as \\.
 TextRun quotedLine(const std::string& line, double maxWidth, double fontSize);
 
 /// Two runs one after the other.

@@ -1,5 +1,6 @@
 #include "picture/segment_choice.h"
 
+#include "checker/point_judging.h"
 #include "checker/signed_distance.h"
 
 #include <algorithm>
@@ -34,24 +35,6 @@ double squaredDistanceToSegment(double x, double y, const std::int32_t* s) {
     return ex * ex + ey * ey;
 }
 
-// The box of every segment, in one pass the compiler turns into vector code.
-PlaneBox boxOf(const std::int32_t* s, std::size_t count) {
-    std::int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
-    for (std::size_t i = 0; i < 2 * count; ++i) {
-        const std::int32_t x = s[2 * i], y = s[2 * i + 1];
-        minX = x < minX ? x : minX;
-        maxX = x > maxX ? x : maxX;
-        minY = y < minY ? y : minY;
-        maxY = y > maxY ? y : maxY;
-    }
-    PlaneBox box;
-    if (count > 0) {
-        box.add(minX, minY);
-        box.add(maxX, maxY);
-    }
-    return box;
-}
-
 }  // namespace
 
 void SegmentChooser::begin(double x, double y, std::size_t limit) {
@@ -59,6 +42,8 @@ void SegmentChooser::begin(double x, double y, std::size_t limit) {
     x_ = x;
     y_ = y;
     limit_ = std::max<std::size_t>(limit, 1);
+    failingAbove = -INFINITY;
+    nearestWithin = INFINITY;
     failing_.reserve(2 * limit_);
 }
 
@@ -75,18 +60,15 @@ void SegmentChooser::keepWorstFailing() {
     if (failing_.size() <= limit_) return;
     std::nth_element(failing_.begin(), failing_.begin() + static_cast<std::ptrdiff_t>(limit_ - 1), failing_.end(), worse);
     failing_.resize(limit_);
-    failingBound_ = failing_.back().first;
+    failingAbove = failing_.back().first;
 }
 
+// Handed on by the judging only past the bounds: the common case, a line too
+// far off, costs the judging one comparison and no call. A segment of no
+// length (a NaN distance) is judged by its own distance.
 void SegmentChooser::observe(std::int32_t index, const std::int32_t* segment, double distance) {
-    if (distance >= tolerance) {
-        if (distance > failingBound_) considerFailing(index, distance);
-        return;
-    }
-    // The common case, a line too far off, costs one comparison; a segment of
-    // no length (a NaN distance) is judged by its own distance.
-    if (distance * distance > nearestBound_) return;
-    considerNearest(index, segment);
+    if (distance >= tolerance) considerFailing(index, distance);
+    else considerNearest(index, segment);
 }
 
 // A million failing segments must not cost a million entries: only the worst
@@ -100,11 +82,11 @@ void SegmentChooser::considerNearest(std::int32_t index, const std::int32_t* seg
     if (nearest_.size() < limit_) {
         nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
     } else {
-        if (!nearerThan(x_, y_, segment, nearestBound_)) return;
+        if (!nearerThan(x_, y_, segment, nearestWithin)) return;
         nearest_.pop();
         nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
     }
-    if (nearest_.size() == limit_) nearestBound_ = nearest_.top().first;
+    if (nearest_.size() == limit_) nearestWithin = nearest_.top().first;
 }
 
 SegmentChoice SegmentChooser::finish(const PointJudgement& judgement) {
@@ -134,16 +116,23 @@ SegmentChoice SegmentChooser::finish(const PointJudgement& judgement) {
         if (*it != farthest) chosen.push_back({*it, distanceOf(*it), false});
     }
 
+    choice.bounds = bounds_;
     const std::size_t count = judgement.segmentCount > 0 ? static_cast<std::size_t>(judgement.segmentCount) : 0;
-    choice.bounds = boxOf(judgement.segments, count);
     if (count > chosen.size()) {
-        choice.outlineStride = static_cast<std::int64_t>((count + pictureOutlineLimit - 1) / pictureOutlineLimit);
+        // Spread over the segments not chosen, so that 2,500 segments of which
+        // 2,000 are chosen show the other 500, not one in five of the file.
+        const std::size_t rest = count - chosen.size();
+        const std::size_t stride = (rest + pictureOutlineLimit - 1) / pictureOutlineLimit;
+        choice.outlineStride = static_cast<std::int64_t>(stride);
         std::vector<std::int32_t> taken;
         for (const ChosenSegment& c : chosen) taken.push_back(c.index);
         std::sort(taken.begin(), taken.end());
-        for (std::size_t i = 0; i < count; i += static_cast<std::size_t>(choice.outlineStride)) {
-            const auto index = static_cast<std::int32_t>(i);
-            if (!std::binary_search(taken.begin(), taken.end(), index)) choice.outline.push_back(index);
+        // The k-th segment not chosen is k plus the number of chosen ones before it.
+        std::size_t before = 0;
+        for (std::size_t k = 0; k < rest; k += stride) {
+            while (before < taken.size() && static_cast<std::size_t>(taken[before]) <= k + before) ++before;
+            const auto index = static_cast<std::int32_t>(k + before);
+            choice.outline.push_back({index, distanceOf(index) >= tolerance});
         }
     }
     return choice;
@@ -152,9 +141,6 @@ SegmentChoice SegmentChooser::finish(const PointJudgement& judgement) {
 SegmentChoice chooseSegments(const PointJudgement& judgement, std::size_t limit) {
     SegmentChooser chooser;
     chooser.begin(judgement.x, judgement.y, limit);
-    for (std::int32_t i = 0; i < judgement.segmentCount; ++i) {
-        const std::int32_t* s = judgement.segment(i);
-        chooser.observe(i, s, signedDistance(judgement.x, judgement.y, s));
-    }
+    judgePointFor(chooser, judgement.x, judgement.y, judgement.segments, judgement.segmentCount);
     return chooser.finish(judgement);
 }

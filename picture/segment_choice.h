@@ -1,8 +1,8 @@
 // Which segments a picture of a verdict shows: every segment the point fails,
 // the worst first, up to the cap, then those nearest to the point; the
 // segment that gives the largest signed distance is always among them. Past
-// the cap, one in so many of the rest shows the answer's shape. Whatever the
-// test, the choosing keeps no more than it draws.
+// the cap, one in so many of those not chosen shows the answer's shape.
+// Whatever the test, the choosing keeps no more than it draws.
 #pragma once
 
 #include "verdict/verdict_contract.h"
@@ -24,23 +24,16 @@ struct ChosenSegment {
     bool fails;          // the point lies at least the tolerance to its right
 };
 
-/// The box of the answer's segments.
-struct PlaneBox {
-    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    bool empty() const { return minX > maxX; }
-    void add(double x, double y) {
-        minX = std::fmin(minX, x);
-        maxX = std::fmax(maxX, x);
-        minY = std::fmin(minY, y);
-        maxY = std::fmax(maxY, y);
-    }
+struct OutlineSegment {
+    std::int32_t index;  // counted from 0, in file order
+    bool fails;          // the point lies at least the tolerance to its right
 };
 
 struct SegmentChoice {
-    std::vector<ChosenSegment> chosen;  // the failing, worst first, then the nearest
-    std::vector<std::int32_t> outline;  // one in `outlineStride` of the others
-    std::int64_t outlineStride = 0;     // 0 when every segment was chosen
-    PlaneBox bounds;                    // of every segment of the answer
+    std::vector<ChosenSegment> chosen;    // the failing, worst first, then the nearest
+    std::vector<OutlineSegment> outline;  // one in `outlineStride` of the others, in file order
+    std::int64_t outlineStride = 0;       // 0 when every segment was chosen
+    PlaneBox bounds;                      // of every segment of the answer
 };
 
 /// Chooses as the judging goes over the segments, from the signed distance the
@@ -52,6 +45,7 @@ public:
     void begin(double x, double y, std::size_t limit = pictureSegmentLimit);
     bool begun() const { return begun_; }
     void observe(std::int32_t index, const std::int32_t* segment, double distance) override;
+    void noteBox(const PlaneBox& box) override { bounds_ = box; }
     /// The choice, once every segment has been observed.
     SegmentChoice finish(const PointJudgement& judgement);
 
@@ -66,12 +60,13 @@ private:
     [[gnu::noinline]] void considerNearest(std::int32_t index, const std::int32_t* segment);
 
     // The worst of the failing: up to twice the cap, cut back to the cap when
-    // full, so that a segment costs one comparison with the least bad kept.
+    // full, so that a segment costs one comparison with the least bad kept
+    // (failingAbove, once cut).
     std::vector<std::pair<double, std::int32_t>> failing_;
-    double failingBound_ = -INFINITY;
-    // The nearest of the others, kept as a heap whose top is the farthest kept.
+    // The nearest of the others, kept as a heap whose top is the farthest kept
+    // (nearestWithin, once the heap holds the cap).
     std::priority_queue<std::pair<double, std::int32_t>> nearest_;
-    double nearestBound_ = INFINITY;  // the top's, once the heap holds the cap
+    PlaneBox bounds_;
 };
 
 /// The same choice, going over the judgement's segments itself.

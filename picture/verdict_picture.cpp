@@ -7,6 +7,7 @@
 #include "picture/segment_marks.h"
 #include "picture/svg_writing.h"
 #include "picture/view_frame.h"
+#include "stream/first_lines.h"
 #include "verdict/result_codes.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void openPicture(std::string& svg, double width, double height) {
         ".lb{fill:#fff;fill-opacity:.85;stroke:none}"
         ".in,.rg{fill:#2a9d3a;fill-opacity:.28;stroke:none}"
         ".rgd{fill:none;stroke:#2a9d3a;stroke-opacity:.55;stroke-width:8;stroke-linecap:round;stroke-linejoin:round}"
-        ".s,.f,.t,.ft,.o,.zs,.zf{fill:none;stroke-linecap:round}"
+        ".s,.f,.t,.ft,.o,.of,.zs,.zf{fill:none;stroke-linecap:round}"
         ".s{stroke:#3b5bdb;stroke-width:1.6;marker-end:url(#a)}"
         ".f{stroke:#e03131;stroke-width:2.4;marker-end:url(#af)}"
         ".s.w{stroke-width:3.5;marker-end:url(#aw)}"
@@ -46,6 +47,7 @@ void openPicture(std::string& svg, double width, double height) {
         ".t{stroke:#3b5bdb;stroke-width:4}"
         ".ft{stroke:#e03131;stroke-width:5}"
         ".o{stroke:#7d8fd6;stroke-width:1.2}"
+        ".of{stroke:#e03131;stroke-width:1.2}"
         ".zs{stroke:#3b5bdb;stroke-width:1.6}"
         ".zf{stroke:#e03131;stroke-width:2.4}"
         ".zw{stroke-width:2}"
@@ -136,6 +138,8 @@ void judgedCaption(std::string& svg, const std::string& title, const PointJudgem
                               captionSize));
     line = "the view frames all " + std::to_string(j.segmentCount) + " segments; drawn: ";
     if (choice.outlineStride == 0) line += "all";
+    else if (choice.outlineStride == 1) line += std::to_string(choice.chosen.size()) + " failing or nearest, the other " +
+                                                std::to_string(choice.outline.size());
     else line += std::to_string(choice.chosen.size()) + " failing or nearest, " + std::to_string(choice.outline.size()) +
                  " more (1 in " + std::to_string(choice.outlineStride) + ")";
     caption(svg, 4, plainText(line, captionSize));
@@ -166,7 +170,7 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
     // The outline first, then those the point holds, then those it fails, so
     // that the failing are drawn over the others.
     std::vector<Drawn> drawn;
-    for (std::int32_t index : choice.outline) drawn.push_back({index, false, false, true});
+    for (const OutlineSegment& o : choice.outline) drawn.push_back({o.index, o.fails, false, true});
     for (bool failing : {false, true}) {
         for (const ChosenSegment& c : choice.chosen) {
             if (c.fails == failing) drawn.push_back({c.index, c.fails, c.index == j.farthestSegment, false});
@@ -202,7 +206,7 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
         }
         if (additions.region == nullptr) appendInnerStrip(svg, "in", c.x1, c.y1, c.x2, c.y2, stripWidth);
         if (d.outline) {
-            appendPath(svg, "o", {c.x1, c.y1, c.x2, c.y2}, false);
+            appendPath(svg, d.fails ? "of" : "o", {c.x1, c.y1, c.x2, c.y2}, false);
             continue;
         }
         const char* classes = d.fails ? (d.worst ? "f w" : "f") : (d.worst ? "s w" : "s");
@@ -232,19 +236,19 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
     return svg;
 }
 
-std::string drawUnjudgedPicture(int result, const TextRun& reason) {
+std::string drawUnjudgedPicture(int result, const TextRun& reason, const std::string& title) {
     std::string svg;
     openPicture(svg, canvas::width, unjudgedHeight);
-    caption(svg, 0, plainText(resultRow(result).pictureWord, titleSize, true), true);
+    caption(svg, 0, plainText(title.empty() ? resultRow(result).pictureWord : title, titleSize, true), true);
     caption(svg, 1, reason);
     svg += "</svg>\n";
     return svg;
 }
 
-void PictureOfJudging::noteFirstLines(const std::string& expected, const std::string& found, bool same) {
+void PictureOfJudging::noteFirstLines(const FirstLines& lines) {
     // The caption shows a few dozen characters of each; a line of hundreds of
     // MB is not copied for them.
-    firstLines_ = FirstLines{expected.substr(0, firstLineKept), found.substr(0, firstLineKept), same};
+    firstLines_ = ShownLines{lines.expected.substr(0, firstLineKept), lines.found.substr(0, firstLineKept), lines.same};
 }
 
 std::string PictureOfJudging::draw(int result, const PointJudgement* judgement, const RegionShade* region) {

@@ -27,8 +27,9 @@ struct PictureAdditions {
 std::string drawJudgedPicture(int result, const PointJudgement& judgement, const SegmentChoice& choice,
                               const PictureAdditions& additions = {});
 
-/// The picture of a verdict without a judged point: the verdict and the reason.
-std::string drawUnjudgedPicture(int result, const TextRun& reason);
+/// The picture of a verdict without a judged point: the verdict (or `title`,
+/// when not empty) and the reason.
+std::string drawUnjudgedPicture(int result, const TextRun& reason, const std::string& title = "");
 
 /// The observer that a contract drawing pictures hands to the judging, and
 /// the picture it then draws.
@@ -38,17 +39,17 @@ public:
         chooser_.begin(x, y);
         return &chooser_;
     }
-    void noteFirstLines(const std::string& expected, const std::string& found, bool same);
+    void noteFirstLines(const FirstLines& lines);
     /// `result` is the final result, 0 to 3; `judgement` is null when no
     /// point was judged; `region`, when given, is shaded in place of the strips.
     std::string draw(int result, const PointJudgement* judgement, const RegionShade* region = nullptr);
 
 private:
-    struct FirstLines {
+    struct ShownLines {
         std::string expected, found;
         bool same;
     };
 
     SegmentChooser chooser_;
-    std::optional<FirstLines> firstLines_;
+    std::optional<ShownLines> firstLines_;
 };

@@ -22,11 +22,24 @@ private:
     std::size_t limit_;
 };
 
+// The last bytes of what has gone by, up to a bound: the shared start's end,
+// the window's part before the difference. A run costs at most the bound.
+void keepLast(std::string& tail, std::size_t bound, const unsigned char* bytes, std::size_t count) {
+    if (count >= bound) {
+        tail.assign(reinterpret_cast<const char*>(bytes + count - bound), bound);
+        return;
+    }
+    tail.append(reinterpret_cast<const char*>(bytes), count);
+    if (tail.size() > bound) tail.erase(0, tail.size() - bound);
+}
+
 // The rest of a line, from where the side-by-side read left it; its length.
-std::uint64_t finishLine(InStream& in, Kept& kept) {
+// Kept twice: from the line's start, and in the window after the difference.
+std::uint64_t finishLine(InStream& in, Kept& kept, Kept& around) {
     std::uint64_t length = 0;
     line_scan::scanLine(in, [&](const unsigned char* bytes, std::size_t count) {
         kept.take(bytes, count);
+        around.take(bytes, count);
         length += count;
     });
     return length;
@@ -34,8 +47,10 @@ std::uint64_t finishLine(InStream& in, Kept& kept) {
 
 // Consumes the bytes that both lines share from their starts, up to the first
 // byte where they differ or either ends (a line-end byte, or the end of its
-// file), and keeps them as both lines' start. Blocks are refilled answer first.
-std::uint64_t readCommonStart(InStream& answer, InStream& output, Kept& expected, Kept& found) {
+// file), and keeps them as both lines' start, and the last `tailBound` of
+// them in `tail`. Blocks are refilled answer first.
+std::uint64_t readCommonStart(InStream& answer, InStream& output, Kept& expected, Kept& found, std::string& tail,
+                              std::size_t tailBound) {
     std::uint64_t common = 0;
     for (;;) {
         if (answer.next == answer.end && !answer.refill()) return common;
@@ -45,6 +60,7 @@ std::uint64_t readCommonStart(InStream& answer, InStream& output, Kept& expected
         const std::size_t run = scan_kernels::equalLineRun(answer.next, output.next, inHand);
         expected.take(answer.next, run);
         found.take(answer.next, run);
+        keepLast(tail, tailBound, answer.next, run);
         answer.next += run;
         output.next += run;
         common += run;
@@ -55,18 +71,27 @@ std::uint64_t readCommonStart(InStream& answer, InStream& output, Kept& expected
 }  // namespace
 
 FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keepExpected, std::size_t keepFound,
-                          AnswerLineRead answerLineRead) {
+                          AnswerLineRead answerLineRead, std::size_t window) {
     if (answer.file == nullptr) answer.refuse("Expected line");
     FirstLines lines;
     Kept expected(lines.expected, keepExpected);
     Kept found(lines.found, keepFound);
-    const std::uint64_t common = output.file != nullptr ? readCommonStart(answer, output, expected, found) : 0;
+    std::string before;  // the last bytes of the shared start, the window's first half
+    const std::uint64_t common =
+        output.file != nullptr ? readCommonStart(answer, output, expected, found, before, window / 2) : 0;
+    // Where the shared start is shorter than half the window, the window starts
+    // with the lines and takes more after the difference.
+    lines.aroundFrom = common - before.size();
+    lines.expectedAround = before;
+    lines.foundAround = before;
+    Kept expectedAround(lines.expectedAround, window);
+    Kept foundAround(lines.foundAround, window);
     // From here on at least one of the lines has ended or they differ; each is
     // read on to its own end, the answer's first, as readString would.
-    const std::uint64_t answerRest = finishLine(answer, expected);
+    const std::uint64_t answerRest = finishLine(answer, expected, expectedAround);
     if (answerLineRead != nullptr) answerLineRead();
     if (output.file == nullptr) output.refuse("Expected line");
-    const std::uint64_t outputRest = finishLine(output, found);
+    const std::uint64_t outputRest = finishLine(output, found, foundAround);
     lines.expectedLength = common + answerRest;
     lines.foundLength = common + outputRest;
     lines.firstDifference = common;

@@ -22,6 +22,12 @@ struct FirstLines {
     // the other, the shorter one's length (so their common length when the same).
     std::uint64_t firstDifference = 0;
     bool same = false;
+    // Of each line, the bytes around the first difference, kept as the read
+    // passes it wherever it lies: from `aroundFrom` (half the window before
+    // the difference, or the line's start) up to the window's size, or the line's end.
+    std::uint64_t aroundFrom = 0;
+    std::string expectedAround;
+    std::string foundAround;
 
     /// The answer's whole line is `text`, which holds no zero byte and fits the bound.
     bool expectedIs(const std::string& text) const { return expectedLength == text.size() && expected == text; }
@@ -32,9 +38,11 @@ struct FirstLines {
 using AnswerLineRead = void (*)();
 
 /// Reads the first line of `answer` and of `output` as two readString calls
-/// would, in that order, and compares them byte for byte. Refuses with
-/// "Expected line" on `answer` when it has no file, before `output` is read; on
-/// `output` when it has none, once the answer's line has been read. An answer
-/// with no byte at all ends before the output is read at all.
+/// would, in that order, and compares them byte for byte, keeping the start of
+/// each up to its bound and `window` bytes of each around their first
+/// difference. Refuses with "Expected line" on `answer` when it has no file,
+/// before `output` is read; on `output` when it has none, once the answer's
+/// line has been read. An answer with no byte at all ends before the output is
+/// read at all.
 FirstLines readFirstLines(InStream& answer, InStream& output, std::size_t keepExpected, std::size_t keepFound,
-                          AnswerLineRead answerLineRead = nullptr);
+                          AnswerLineRead answerLineRead = nullptr, std::size_t window = 0);

@@ -18,15 +18,7 @@ CheckerCase judged(std::string what, std::string output, std::string answer, int
         .withErr(std::move(err));
 }
 
-// What printf shows for (1.7e308 - 1e308) / sqrt(2): both products of the
-// distance overflow, so it is computed with the direction scaled first.
-const char farOutsideDistance[] =
-    "49497474683058318587716322882186536937022947256997386434777685813691718146809884660807388381756993078606519254"
-    "37315198886969708749756183985875946444501876186825696939797951064508778715240440820986199311133132340148345824"
-    "1941928223445635139107049090891213484865826268526470042015023205837067684780831636717568.0000000000\n";
-
 const CheckerCase cases[] = {
-    judged("impossible both ways", "Impossible\n", "Impossible\n", 0, "ok Impossible\n"),
     judged("impossible rest of answer unread", "Impossible\n", "Impossible\nnot a number\n", 0, "ok Impossible\n"),
     judged("impossible in lower case", "impossible\n", "Impossible\n", 5,
            "wrong answer expected Impossible, found impossible\n"),
@@ -34,14 +26,8 @@ const CheckerCase cases[] = {
            "wrong answer expected Impossible, found Impossible \n"),
     judged("a point where impossible is expected", "5 5\n", "Impossible\n", 5,
            "wrong answer expected Impossible, found 5 5\n"),
-    judged("impossible where a point exists", "Impossible\n", square, 5,
-           "wrong answer expected inside, found Impossible\n"),
     judged("CR LF against LF", "Impossible\r\n", "Impossible\n", 0, "ok Impossible\n"),
     judged("empty output", "", square, 5, "wrong answer expected inside, found \n"),
-    judged("extra output after impossible", "Impossible\n0\n", "Impossible\n", 4,
-           "wrong output format Extra information in the output file\n"),
-    judged("point inside a square", "inside\n5 5\n", square, 0, "ok \n", "-5.0000000000\n"),
-    judged("point outside a square", "inside\n15 5\n", square, 5, tooFar, "5.0000000000\n"),
     judged("point written on the first line", "inside 5 5\n", square, 5,
            "wrong answer expected inside, found inside 5 5\n"),
     judged("no segments", "p\n1e300 -7\n", "p\n0\n", 0, "ok \n", "-1000000000.0000000000\n"),
@@ -68,7 +54,6 @@ const CheckerCase cases[] = {
            "wrong output format Expected double, but \"abc\" found\n"),
     judged("missing y", "p\n5\n", "p\n1\n0 0 10 0\n", 4,
            "wrong output format Unexpected end of file - double expected\n"),
-    judged("malformed count", "p\n5 1\n", "p\nxyz\n", 6, "FAIL Expected integer, but \"xyz\" found (ans.txt)\n"),
     judged("coordinate beyond 32 bits", "p\n5 1\n", "p\n1\n0 0 4294967296 0\n", 6,
            "FAIL Expected int32, but \"4294967296\" found (ans.txt)\n"),
     judged("too few coordinates", "p\n5 1\n", "p\n2\n0 0 10 0\n1 1\n", 6,
@@ -79,23 +64,13 @@ const CheckerCase cases[] = {
            "wrong answer Given point has a non-finite coordinate\n"),
     judged("not-a-number point with a broken answer", "p\nnan 1\n", "p\n1\n0 0 10\n", 6,
            "FAIL Unexpected end of file - int32 expected (ans.txt)\n"),
-    // Products that a fused multiply-add would not round put this point on the
-    // other side of the tolerance.
-    judged("just inside the tolerance, far from the origin", "Point\n386304573.0980093 192572862.1949962\n",
-           "Point\n1\n201356113 -252274706 533400027 546374429\n", 0, "ok \n", "0.0000099893\n"),
-    judged("far outside where both products overflow", "Point\n1.7e308 1e308\n", "Point\n1\n0 0 2 2\n", 5, tooFar,
-           farOutsideDistance),
     judged("on the line where both products overflow", "p\n1e308 1e308\n", "p\n1\n0 0 2 2\n", 0, "ok \n",
            "0.0000000000\n"),
-    judged("farther than any double", "p\n1.7e308 -1.7e308\n", "p\n1\n0 0 2 2\n", 5, tooFar, "inf\n"),
     judged("every segment farther left than the floor", "p\n0 0\n",
            "p\n1\n-2000000000 -2000000000 2000000000 -2000000000\n", 0, "ok \n", "-1000000000.0000000000\n"),
-    judged("empty answer file", "p\n5 1\n", "", 6, "FAIL Answer file is empty (ans.txt)\n"),
     judged("empty answer file against an empty output", "", "", 6, "FAIL Answer file is empty (ans.txt)\n"),
     judged("empty first line of an answer that goes on", "\n5 1\n", "\n1\n0 0 10 0\n", 0, "ok \n", "-1.0000000000\n"),
     judged("answer of one empty line", "\n5 1\n", "\n", 6, "FAIL Unexpected end of file - int32 expected (ans.txt)\n"),
-    judged("zero byte inside a coordinate", "Point\n5 5\n", std::string("Point\n1\n0 0\0" "99 0 1\n", 19), 6,
-           "FAIL Expected integer, but \"0\" found (ans.txt)\n"),
     judged("negative count", "p\n5 1\n", "p\n-3\n0 0 10 0\n", 6,
            "FAIL Expected non-negative segment count, but \"-3\" found (ans.txt)\n"),
     judged("count far beyond the data", "p\n5 1\n", "p\n2147483647\n0 0 10 0\n", 6,

@@ -188,8 +188,8 @@ TEST(ReadFirstLines, LongLinesInBlocksOfTheirOwnSizes) {
         BytesStream answer(answerBytes, modeAnswer, "ans.txt");
         ScopedBlockSize outputSize(1 + random() % 40);
         BytesStream output(outputBytes);
-        const std::size_t keep = random() % 3200, keepFound = random() % 3200;
-        const FirstLines lines = readFirstLines(answer.in, output.in, keep, keepFound);
+        const std::size_t keep = random() % 3200, keepFound = random() % 3200, window = random() % 64;
+        const FirstLines lines = readFirstLines(answer.in, output.in, keep, keepFound, nullptr, window);
         ASSERT_EQ(lines.same, line == other);
         ASSERT_EQ(lines.expected, keptOfLine(line, keep));
         ASSERT_EQ(lines.found, keptOfLine(other, keepFound));
@@ -197,6 +197,11 @@ TEST(ReadFirstLines, LongLinesInBlocksOfTheirOwnSizes) {
         ASSERT_EQ(lines.foundLength, other.size());
         const auto firstDifference = std::mismatch(line.begin(), line.end(), other.begin(), other.end()).first - line.begin();
         ASSERT_EQ(lines.firstDifference, static_cast<std::uint64_t>(firstDifference));
+        // The window around the difference, kept as the read passed it.
+        const std::size_t from = static_cast<std::size_t>(firstDifference) < window / 2 ? 0 : firstDifference - window / 2;
+        ASSERT_EQ(lines.aroundFrom, from);
+        ASSERT_EQ(lines.expectedAround, from < line.size() ? line.substr(from, window) : "");
+        ASSERT_EQ(lines.foundAround, from < other.size() ? other.substr(from, window) : "");
         ASSERT_EQ(restOf(answer.in), "rest");
         ASSERT_EQ(restOf(output.in), "");
     }

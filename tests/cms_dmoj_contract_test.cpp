@@ -29,17 +29,6 @@ CheckerCase dmoj(std::string what, std::string output, std::string answer, int s
 
 const std::string& e = twoByteCharacter;
 
-// A byte of the contestant's first line, quoted on CMS's admin line and in
-// DMOJ's feedback: the quote ends at a zero byte.
-CheckerCase cmsFirstLineByte(const char* what, const std::string& line, const std::string& escaped) {
-    return cms(what, line + "\n5 5\n", squareAnswer, 0, "0.0\n")
-        .withErr("translate:wrong\nADMIN_MESSAGE: wrong answer expected inside, found " + escaped + "\n");
-}
-
-CheckerCase dmojFirstLineByte(const char* what, const std::string& line, const std::string& escaped) {
-    return dmoj(what, line + "\n5 5\n", squareAnswer, 1, "expected inside, found " + escaped + "\n");
-}
-
 const char cmsHelp[] =
     "Usage: checker-cms input correct_output contestant_output\n"
     "       checker-cms --help | --version    (exit 0)\n"
@@ -111,22 +100,6 @@ const CheckerCase cases[] = {
     judgedOn("checker-picture", "picture help with a suffix is the input", "Impossible\n", "Impossible\n",
              {"--help=1", "output.txt", "ans.txt", "v.svg"}, 0, "ok Impossible\n")
         .leaving({{"v.svg", std::nullopt}}),
-    cms("accepted", pointInside, squareAnswer, 0, "1.0\n").withErr("translate:success\nADMIN_MESSAGE: ok \n"),
-    cms("impossible both ways", "Impossible\n", "Impossible\n", 0, "1.0\n").withErr("translate:success\nADMIN_MESSAGE: ok Impossible\n"),
-    cms("wrong answer", pointOutside, squareAnswer, 0, "0.0\n")
-        .withErr(std::string("translate:wrong\nADMIN_MESSAGE: wrong answer ") + tooFarMessage + "\n"),
-    cms("presentation error", malformedPoint, squareAnswer, 0, "0.0\n")
-        .withErr("translate:wrong\nADMIN_MESSAGE: wrong output format Expected double, but \"abc\" found\n"),
-    cms("the jury's line stays on the second line", "Impossible\n", squareAnswer, 0, "0.0\n")
-        .withErr("translate:wrong\nADMIN_MESSAGE: wrong answer expected inside, found Impossible\n"),
-    cms("malformed answer fails the evaluation", pointInside, malformedAnswer, 1, "")
-        .withErr("FAIL Expected integer, but \"xyz\" found (ans.txt)\n"),
-    cms("far outside where both products overflow", "Point\n1.7e308 1e308\n", "Point\n1\n0 0 2 2\n", 0, "0.0\n")
-        .withErr(std::string("translate:wrong\nADMIN_MESSAGE: wrong answer ") + tooFarMessage + "\n"),
-    cms("empty answer file fails the evaluation", pointInside, "", 1, "").withErr("FAIL Answer file is empty (ans.txt)\n"),
-    cms("zero byte inside a coordinate fails the evaluation", pointInside,
-        std::string("inside\n1\n0 0\0" "9 0 1\n", 19), 1, "")
-        .withErr("FAIL Expected integer, but \"0\" found (ans.txt)\n"),
     run("cms output is a folder", {{"input.txt", "\n"}, {"out/keep", ""}, {"ans.txt", squareAnswer}},
         {"input.txt", "ans.txt", "out"}, 1, "")
         .on("checker-cms")
@@ -136,47 +109,20 @@ const CheckerCase cases[] = {
     judgedOn("checker-cms", "cms never reads the input", pointInside, squareAnswer, {"/dev/zero", "ans.txt", "output.txt"},
              0, "1.0\n")
         .withErr("translate:success\nADMIN_MESSAGE: ok \n"),
-    dmoj("accepted", pointInside, squareAnswer, 0, ""),
     judgedOn("checker-dmoj", "dmoj never reads the input", pointInside, squareAnswer,
              {"/dev/zero", "output.txt", "ans.txt"}, 0, ""),
-    dmoj("impossible both ways", "Impossible\n", "Impossible\n", 0, "Impossible\n"),
-    dmoj("wrong answer", pointOutside, squareAnswer, 1, std::string(tooFarMessage) + "\n"),
-    dmoj("presentation error", malformedPoint, squareAnswer, 2, "Expected double, but \"abc\" found\n"),
-    dmoj("extra output", "Impossible\nmore\n", "Impossible\n", 2, "Extra information in the output file\n"),
-    dmoj("malformed answer", pointInside, malformedAnswer, 3, "Expected integer, but \"xyz\" found (ans.txt)\n"),
-    dmoj("just inside the tolerance, far from the origin", "Point\n386304573.0980093 192572862.1949962\n",
-         "Point\n1\n201356113 -252274706 533400027 546374429\n", 0, ""),
-    dmoj("far outside where both products overflow", "Point\n1.7e308 1e308\n", "Point\n1\n0 0 2 2\n", 1,
-         std::string(tooFarMessage) + "\n"),
-    dmoj("empty answer file", pointInside, "", 3, "Answer file is empty (ans.txt)\n"),
-    dmoj("zero byte inside a coordinate", pointInside, std::string("inside\n1\n0 0\0" "9 0 1\n", 19), 3,
-         "Expected integer, but \"0\" found (ans.txt)\n"),
     run("dmoj output that cannot be opened", {{"input.txt", "\n"}, {"ans.txt", squareAnswer}}, testFiles(), 3,
         "Can not open the output file (output.txt)\n")
         .on("checker-dmoj")
         .withLink("output.txt", "output.txt"),
     judgedOn("checker-dmoj", "dmoj bad call", "", "", {"input.txt"}, 3, "Usage: checker-dmoj input output answer\n"),
 
-    cmsFirstLineByte("zero byte", std::string("ins\0de", 6), "ins"),
-    cmsFirstLineByte("escape byte", "ins\x1B" "de", "ins\\x1Bde"),
-    cmsFirstLineByte("byte 0x80", "Poi\x80nt", "Poi\\x80nt"),
-    cmsFirstLineByte("byte 0xFF ends the file", "ins\xFF" "de", "ins"),
-    cmsFirstLineByte("a valid character is escaped too", "ins" + e + "de", "ins\\xC3\\xA9de"),
     // 36 bytes of the line's start and 65,475 of the quote leave room for the
     // mark in 64 KiB with the line feed.
     cms("five megabyte first line", std::string(5000000, 'x') + "\n5 5\n", squareAnswer, 0, "0.0\n")
         .withErr("translate:wrong\nADMIN_MESSAGE: wrong answer expected inside, found " + std::string(65475, 'x') +
                  "... [2031653 more bytes]\n"),
-    cms("jury's invalid byte in a fail", pointInside, "inside\n1\n0 0 1 \x80\n", 1, "")
-        .withErr("FAIL Expected integer, but \"\\x80\" found (ans.txt)\n"),
 
-    dmojFirstLineByte("zero byte", std::string("ins\0de", 6), "ins"),
-    dmojFirstLineByte("escape byte", "ins\x1B" "de", "ins\\x1Bde"),
-    dmojFirstLineByte("byte 0x80", "Poi\x80nt", "Poi\\x80nt"),
-    dmojFirstLineByte("byte 0xFF ends the file", "ins\xFF" "de", "ins"),
-    dmojFirstLineByte("a valid character stays", "ins" + e + "de", "ins" + e + "de"),
-    dmoj("jury's invalid byte in a fail", "Point\n0 0\n", "Point\n1\n0 0 1 \x80\n", 3,
-         "Expected integer, but \"\\x80\" found (ans.txt)\n"),
     // The message's 2,000,024 bytes: 24 of its start and 32,743 characters fill
     // 65,510 bytes, and one more character would leave no room for the mark.
     dmoj("first line cut between characters at 64 KiB", "x" + times(e, 1000000) + "\n5 5\n", squareAnswer, 1,

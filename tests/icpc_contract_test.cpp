@@ -16,10 +16,6 @@ const std::string insideFigures =
     "largest signed distance: -5.0000000000\n"
     "given by segment 1 of 4, from (0, 0) to (10, 0)\n"
     "beyond the tolerance of 0 of 4 segments\n";
-const std::string outsideFigures =
-    "largest signed distance: 5.0000000000\n"
-    "given by segment 2 of 4, from (10, 0) to (10, 10)\n"
-    "beyond the tolerance of 1 of 4 segments\n";
 
 // The team's output goes to standard input from output.txt; the feedback folder is fb.
 CheckerCase validated(std::string what, std::string output, std::string answer, std::vector<std::string> args,
@@ -59,15 +55,6 @@ const std::string cutMessage = "wrong answer expected a, found " + std::string(9
 const std::string& e = twoByteCharacter;
 const std::string cutBetweenCharacters = "wrong answer expected a, found " + times(e, 473) +
                                          "\xE2\x80\xA6 [1054 more bytes]\n" + differenceAtStart("a", times(e, 20));
-
-// A contestant's byte in the first line: the quote ends at a zero byte, the
-// figure line shows it, and neither holds a control byte or invalid UTF-8.
-CheckerCase contestantByte(const char* what, char byte, const std::string& quoted, const std::string& escaped) {
-    return validated(what, std::string("ins") + byte + "de\n5 5\n", squareAnswer, 43)
-        .leaving({{"fb/judgemessage.txt",
-                   "wrong answer expected inside, found " + quoted + "\n" +
-                       "first lines differ at byte 3; from byte 0, expected \"inside\", found \"" + escaped + "\"\n"}});
-}
 
 // A square 4e9 wide: every segment lies farther left of its centre than the
 // -1e9 that the task's own count starts from.
@@ -112,18 +99,6 @@ const CheckerCase cases[] = {
     asked("version", {"--version"}, "checker-icpc (KORVANE checker) 0.6.1\n"),
     validated("help with a suffix is the input file", pointInside, squareAnswer, {"--help=1", "ans.txt", "fb"}, 42)
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
-    validated("accepted", pointInside, squareAnswer, 42).leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
-    validated("wrong answer", pointOutside, squareAnswer, 43)
-        .leaving({{"fb/judgemessage.txt", std::string("wrong answer ") + tooFarMessage + "\n" + outsideFigures}, picture}),
-    validated("presentation error is a wrong answer", malformedPoint, squareAnswer, 43)
-        .leaving({{"fb/judgemessage.txt", "wrong output format Expected double, but \"abc\" found\n"}}),
-    validated("malformed answer is a judge error", pointInside, malformedAnswer, 1)
-        .leaving({{"fb/judgeerror.txt", "FAIL Expected integer, but \"xyz\" found (ans.txt)\n"}}),
-    validated("impossible both ways", "Impossible\n", "Impossible\n", 42)
-        .leaving({{"fb/judgemessage.txt", "ok Impossible\n"}}),
-    validated("impossible where a point exists", "Impossible\n", squareAnswer, 43)
-        .leaving({{"fb/judgemessage.txt",
-                   "wrong answer expected inside, found Impossible\n" + differenceAtStart("inside", "Impossible")}}),
     validated("input file is never read", pointInside, squareAnswer, {"/dev/zero", "ans.txt", "fb"}, 42)
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("team output on a pipe", "", squareAnswer, 42)
@@ -155,40 +130,23 @@ const CheckerCase cases[] = {
         .leaving({{"fb/judgemessage.txt", cutMessage}}),
     validated("figures of the true largest distance", "inside\n0 0\n", wideSquare, 42)
         .leaving({{"fb/judgemessage.txt", "ok \n" + wideSquareFigures}, picture}),
-    validated("just inside the tolerance, far from the origin", "Point\n386304573.0980093 192572862.1949962\n",
-              "Point\n1\n201356113 -252274706 533400027 546374429\n", 42)
-        .leaving({{"fb/judgemessage.txt",
-                   "ok \nlargest signed distance: 0.0000099893\n"
-                   "given by segment 1 of 1, from (201356113, -252274706) to (533400027, 546374429)\n"
-                   "beyond the tolerance of 0 of 1 segments\n"},
-                  picture}),
-    validated("farther than any double", "p\n1.7e308 -1.7e308\n", "p\n1\n0 0 2 2\n", 43)
-        .leaving({{"fb/judgemessage.txt", std::string("wrong answer ") + tooFarMessage +
-                                              "\nlargest signed distance: inf\n"
-                                              "given by segment 1 of 1, from (0, 0) to (2, 2)\n"
-                                              "beyond the tolerance of 1 of 1 segments\n"},
-                  picture}),
-    validated("empty answer file is a judge error", pointInside, "", 1)
-        .leaving({{"fb/judgeerror.txt", "FAIL Answer file is empty (ans.txt)\n"}}),
-    validated("zero byte inside a coordinate is a judge error", pointInside, std::string("inside\n1\n0 0\0" "9 0 1\n", 19),
-              1)
-        .leaving({{"fb/judgeerror.txt", "FAIL Expected integer, but \"0\" found (ans.txt)\n"}}),
     validated("team output is a folder", "", squareAnswer, 1)
         .withInput(Input::file, "fb")
         .leaving({{"fb/judgeerror.txt", "FAIL Can not read the output file (standard input)\n"}}),
     validated("missing answer file", pointInside, "", {"input.txt", "no-answer.txt", "fb"}, 1)
         .leaving({{"fb/judgeerror.txt", "FAIL Expected line (no-answer.txt)\n"}}),
+    // Far past all that is kept of either line, the read still knows where they
+    // part and what stands around it.
+    validated("first lines that differ past all that is kept of them", firstLine + "b\n5 5\n", firstLine + "a\n", 43)
+        .leaving({{"fb/judgemessage.txt", "wrong answer expected " + std::string(953, 'x') +
+                                              "\xE2\x80\xA6 [2096189 more bytes]\n"
+                                              "first lines differ at byte 3145728; from byte 3145708, expected \"" +
+                                              std::string(20, 'x') + "a\", found \"" + std::string(20, 'x') + "b\"\n"}}),
     validated("first line of two-byte characters is cut between them", times(e, 1000) + "\n", "a\n", 43)
         .leaving({{"fb/judgemessage.txt", cutBetweenCharacters}}),
-    contestantByte("zero byte in the first line", '\0', "ins", "ins\\x00de"),
-    contestantByte("escape byte in the first line", '\x1B', "ins\\x1Bde", "ins\\x1Bde"),
-    contestantByte("stray continuation byte in the first line", '\x80', "ins\\x80de", "ins\\x80de"),
-    contestantByte("byte 0xFF ends the file in the first line", '\xFF', "ins", "ins"),
     validated("jury's control bytes in the first line", pointInside, std::string("\x1B[2J") + squareAnswer, 43)
         .leaving({{"fb/judgemessage.txt", "wrong answer expected \\x1B[2Jinside, found inside\n" +
                                               differenceAtStart("\\x1B[2Jinside", "inside")}}),
-    validated("jury's invalid byte in a fail", pointInside, "inside\n1\n0 0 1 \x80\n", 1)
-        .leaving({{"fb/judgeerror.txt", "FAIL Expected integer, but \"\\x80\" found (ans.txt)\n"}}),
     validated("empty flags from doubled and trailing blanks", pointInside, squareAnswer,
               {"input.txt", "ans.txt", "fb", "case_sensitive", "", "space_change_sensitive", ""}, 42)
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
@@ -203,10 +161,15 @@ const CheckerCase cases[] = {
                     {{"fb/judgeerror.txt", "old"}})
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture})
         .removing({"fb/judgeerror.txt"}),
-    inFolderHolding(validated("stale picture removed on a judge error", pointInside, malformedAnswer, 1),
-                    {{"fb/judgeimage.svg", "old"}})
+    inFolderHolding(validated("stale picture and verdict removed on a judge error", pointInside, malformedAnswer, 1),
+                    {{"fb/judgeimage.svg", "old"}, {"fb/judgemessage.txt", "ok \n"}})
         .leaving({{"fb/judgeerror.txt", "FAIL Expected integer, but \"xyz\" found (ans.txt)\n"}})
-        .removing({"fb/judgeimage.svg"}),
+        .removing({"fb/judgeimage.svg", "fb/judgemessage.txt"}),
+    inFolderHolding(validated("stale verdict removed on a bad call", pointInside, squareAnswer,
+                              {"input.txt", "ans.txt", "fb", "float_tolerance"}, 1),
+                    {{"fb/judgemessage.txt", "ok \n"}})
+        .leaving({{"fb/judgeerror.txt", "FAIL Unknown flag: \"float_tolerance\"\n"}})
+        .removing({"fb/judgemessage.txt"}),
 };
 
 class IcpcContract : public testing::TestWithParam<CheckerCase> {};

@@ -149,21 +149,42 @@ TEST(Picture, CapHoldsOnAMillionSegments) {
     EXPECT_EQ(drawnSegments, 2000u);
     EXPECT_LT(drawn.svg.size(), 1u << 20);
     EXPECT_NE(drawn.svg.find("the point fails 500000 of 1000000 segments"), std::string::npos);
-    EXPECT_NE(drawn.svg.find("the view frames all 1000000 segments; drawn: 2000 failing or nearest, 500 more (1 in 2000)"),
+    // The outline is spread over the 998,000 segments not chosen; the point
+    // fails each of those it meets, and each is drawn red.
+    EXPECT_NE(drawn.svg.find("the view frames all 1000000 segments; drawn: 2000 failing or nearest, 500 more (1 in 1996)"),
               std::string::npos);
+    EXPECT_EQ(count(drawn.svg, "<path class=\"of\""), 500u);
+    EXPECT_EQ(count(drawn.svg, "<path class=\"o\""), 0u);
+    EXPECT_TRUE(parsesAsXml(drawn.svg));
+}
+
+// 2,500 segments that the point all fails: past the 2,000 chosen, the
+// outline holds the other 500, each drawn red.
+TEST(Picture, OutlineTakesTheSegmentsNotChosen) {
+    std::ostringstream answer;
+    answer << "p\n2500\n";
+    for (int i = 0; i < 2500; ++i) answer << -1000 - i << " 0 " << -1000 - i << " 5000\n";
+    const Drawn drawn = draw("p\n0 0\n", answer.str());
+    ASSERT_EQ(drawn.run.exitStatus, 0);
+    EXPECT_NE(drawn.svg.find("the view frames all 2500 segments; drawn: 2000 failing or nearest, the other 500"),
+              std::string::npos);
+    EXPECT_EQ(count(drawn.svg, "<path class=\"of\""), 500u);
+    EXPECT_EQ(count(drawn.svg, "<path class=\"o\""), 0u);
     EXPECT_TRUE(parsesAsXml(drawn.svg));
 }
 
 TEST(Picture, CaptionSaysWhyWhenNoPointWasJudged) {
     const struct {
-        std::string output, answer, reason;
+        std::string output, answer, title, reason;
     } rows[] = {
-        {"Impossible\n", "Impossible\n", "both first lines say Impossible: there is no point to judge"},
-        {"Impossible\n", "Point\n1\n0 0 1 0\n", "the first lines differ: expected \"Point\", found \"Impossible\""},
-        {"Impossible\n1 2\n", "Impossible\n", "the output goes on after its answer"},
-        {"inside\nnan nan\n", squareAnswer, "the point has a coordinate that is not finite"},
-        {malformedPoint, squareAnswer, "the point is missing or malformed"},
-        {pointInside, malformedAnswer, "the jury's files or the call are at fault: nothing of the output was judged"},
+        {"Impossible\n", "Impossible\n", "accepted", "both first lines say Impossible: there is no point to judge"},
+        {"Impossible\n", "Point\n1\n0 0 1 0\n", "wrong answer",
+         "the first lines differ: expected \"Point\", found \"Impossible\""},
+        {"Impossible\n1 2\n", "Impossible\n", "presentation error", "the output goes on after its answer"},
+        {"inside\nnan nan\n", squareAnswer, "wrong answer", "the point has a coordinate that is not finite"},
+        {malformedPoint, squareAnswer, "presentation error", "the point is missing or malformed"},
+        {pointInside, malformedAnswer, "fail",
+         "the jury's files or the call are at fault: nothing of the output was judged"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.output + row.answer);
@@ -172,6 +193,7 @@ TEST(Picture, CaptionSaysWhyWhenNoPointWasJudged) {
         const std::optional<SvgPicture> picture = readSvg(drawn.svg);
         ASSERT_TRUE(picture);
         ASSERT_EQ(picture->texts.size(), 2u);
+        EXPECT_EQ(picture->texts[0].content, row.title);
         EXPECT_EQ(picture->texts[1].content, row.reason);
         EXPECT_TRUE(picture->paths.empty());
         EXPECT_EQ(picture->circles, 0);
@@ -372,6 +394,8 @@ TEST(Picture, AnswerPictureShadesTheRegionTheSameWay) {
         {squareAnswer, "valid answer", "green: the region the point must lie in",
          "<path class=\"rg\" d=\"M140.00 660.00L660.00 660.00L660.00 140.00L140.00 140.00z\"/>"},
         {"p\n2\n0 0 10 0\n10 -2 0 -2\n", "invalid answer", "the region is empty", ""},
+        // No point to judge, and no region: the finding all the same.
+        {"Impossible\n", "valid answer", "", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.title);
@@ -385,7 +409,9 @@ TEST(Picture, AnswerPictureShadesTheRegionTheSameWay) {
         ASSERT_TRUE(picture);
         ASSERT_FALSE(picture->texts.empty());
         EXPECT_EQ(picture->texts[0].content, row.title);
-        EXPECT_NE(picture->allText().find(" segments; " + row.green + "\n"), std::string::npos);
+        if (!row.green.empty()) {
+            EXPECT_NE(picture->allText().find(" segments; " + row.green + "\n"), std::string::npos);
+        }
         EXPECT_EQ(count(svg, "<path class=\"in\""), 0u);
         EXPECT_EQ(count(svg, "<path class=\"rg"), row.region.empty() ? 0u : 1u);
         if (!row.region.empty()) {

@@ -41,6 +41,7 @@ TEST(PictureText, QuotedLinesAreEscapedAndCutBetweenCharacters) {
         {"Point", 200, "\"Point\""},
         {"a<b&c>\"d\"", 400, "\"a&lt;b&amp;c&gt;\"d\"\""},
         {std::string("\x01\t\x7f", 3), 400, "\"\\x01\\x09\\x7F\""},
+        {"a\\x80", 400, "\"a\\\\x80\""},
         // An invalid byte, a lone continuation byte, an overlong form, a surrogate, a C1 control.
         {"\xff\x80\xc0\xaf\xed\xa0\x80\xc2\x85", 800, "\"\\xFF\\x80\\xC0\\xAF\\xED\\xA0\\x80\\xC2\\x85\""},
         {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", 200, "\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\""},
@@ -79,7 +80,13 @@ TEST(SegmentChoice, KeepsTheWorstFailingInOrderAndTheFarthest) {
     EXPECT_EQ(choice.bounds.maxY, 1);
     // Far fewer than the outline's cap are left, so all the rest show the shape.
     EXPECT_EQ(choice.outlineStride, 1);
-    EXPECT_EQ(choice.outline, (std::vector<std::int32_t>{0, 1, 3, 4, 5, 6, 7, 8, 11}));
+    std::vector<std::int32_t> outline;
+    for (const OutlineSegment& o : choice.outline) {
+        outline.push_back(o.index);
+        // Each the point fails is drawn red, whether chosen or in the outline.
+        EXPECT_EQ(o.fails, o.index != 11) << o.index;
+    }
+    EXPECT_EQ(outline, (std::vector<std::int32_t>{0, 1, 3, 4, 5, 6, 7, 8, 11}));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "verdict/verdict.h"
 #include "verdict/bounded_text.h"
 #include "verdict/verdict_text.h"
+#include "tests/support/memory_stream.h"
 #include "tests/support/repeated_text.h"
+#include "stream/first_lines.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -71,6 +73,8 @@ const EscapeRow escapeRows[] = {
     {"past U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80", "\\xF4\\x90\\x80\\x80"},
     {"character cut short at the end", "a\xE2\x82", "a\\xE2\\x82", "a\\xE2\\x82"},
     {"character cut short by an ASCII byte", "\xE2\x82z", "\\xE2\\x82z", "\\xE2\\x82z"},
+    // Else a line's own "\x80" would read as the escape of byte 0x80.
+    {"backslash", "a\\x80\\", "a\\\\x80\\\\", "a\\\\x80\\\\"},
 };
 
 class EscapeText : public testing::TestWithParam<EscapeRow> {};
@@ -166,15 +170,30 @@ const DifferenceRow differenceRows[] = {
     {"a window that starts inside a character", times(e, 30) + "xa", times(e, 30) + "xb",
      "first lines differ at byte 61; from byte 41, expected \"\\xA9" + times(e, 9) + "xa\", found \"\\xA9" +
          times(e, 9) + "xb\"\n"},
-    {"agreeing in all that is kept of the output", std::string(quitfMessageLimit + 5, 'x'),
+    // Past all that is kept of either line for a message's quote.
+    {"past the kept start of both lines", std::string(3000000, 'x') + "a" + std::string(100, 'y'),
+     std::string(3000000, 'x') + "b",
+     "first lines differ at byte 3000000; from byte 2999980, expected \"" + std::string(20, 'x') + "a" +
+         std::string(19, 'y') + "\", found \"" + std::string(20, 'x') + "b\"\n"},
+    {"output line the start of the answer's", std::string(quitfMessageLimit + 5, 'x'),
      std::string(quitfMessageLimit, 'x'),
-     "first lines agree in their first 2097151 bytes, all that is kept of the output's line\n"},
+     "first lines differ at byte 2097151; from byte 2097131, expected \"" + std::string(25, 'x') + "\", found \"" +
+         std::string(20, 'x') + "\"\n"},
 };
 
 class FirstLineDifference : public testing::TestWithParam<DifferenceRow> {};
 
+// The two lines read side by side, as the checker reads them, keeping of
+// each only what a message quotes and the window around the difference.
+FirstLines readLines(const std::string& expected, const std::string& found) {
+    BytesStream answer(expected + "\n", modeAnswer, "ans.txt");
+    BytesStream output(found + "\n");
+    return readFirstLines(answer.in, output.in, quitfMessageLimit, quitfMessageLimit, nullptr,
+                          VerdictContract::firstLineShown);
+}
+
 TEST_P(FirstLineDifference, GivesTheOffsetAndWhatStandsAroundIt) {
-    EXPECT_EQ(firstLineDifference(GetParam().expected, GetParam().found), GetParam().line);
+    EXPECT_EQ(firstLineDifference(readLines(GetParam().expected, GetParam().found)), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FirstLineDifference, testing::ValuesIn(differenceRows));
@@ -182,14 +201,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, FirstLineDifference, testing::ValuesIn(difference
 // The worst case for DOMjudge's 2,000 shown bytes: a verdict line cut at its
 // limit, and a difference whose both windows are 40 escapes.
 TEST(FirstLineDifference, TheVerdictAndItsFiguresFitWhatTheJuryIsShown) {
-    const std::string expected(5000000, '\xFF');
+    const std::string expected(5000000, '\x80');
     std::string found = expected;
-    found.resize(quitfMessageLimit);
     found[3000] = '\x01';
     const std::string shown =
         boundedVerdictLine(resultWrongAnswer, "expected " + expected.substr(0, quitfMessageLimit), verdictLineLimit,
                            TextForm::utf8) +
-        firstLineDifference(expected, found);
+        firstLineDifference(readLines(expected, found));
     EXPECT_LE(shown.size(), juryShownBytes);
     EXPECT_TRUE(decodesAsUtf8(shown));
 }

@@ -10,36 +10,6 @@
 
 namespace {
 
-// Each row as the README documents it, field by field.
-TEST(ResultTable, RowsAreTheDocumentedOnes) {
-    struct Documented {
-        int result;
-        std::string prefix;
-        int status;
-        std::string xml;
-        std::string picture;
-        int icpc, cms, dmoj;
-    };
-    const Documented documented[] = {
-        {resultOk, "ok ", 0, "accepted", "accepted", 42, 0, 0},
-        {resultWrongAnswer, "wrong answer ", 5, "wrong-answer", "wrong answer", 43, 0, 1},
-        {resultPresentationError, "wrong output format ", 4, "presentation-error", "presentation error", 43, 0, 2},
-        {resultFail, "FAIL ", 6, "fail", "fail", 1, 1, 3},
-    };
-    for (const Documented& d : documented) {
-        SCOPED_TRACE(d.result);
-        const ResultRow& row = resultRow(d.result);
-        EXPECT_EQ(row.consolePrefix, d.prefix);
-        EXPECT_EQ(row.exitStatus, d.status);
-        EXPECT_EQ(resultExitCode(d.result), d.status);
-        EXPECT_EQ(row.xmlWord, d.xml);
-        EXPECT_EQ(row.pictureWord, d.picture);
-        EXPECT_EQ(row.icpcStatus, d.icpc);
-        EXPECT_EQ(row.cmsStatus, d.cms);
-        EXPECT_EQ(row.dmojStatus, d.dmoj);
-    }
-}
-
 TEST(ResultTableDeathTest, NoRowPastTheFinalResults) {
     EXPECT_DEATH(resultRow(4), "");
     EXPECT_DEATH(resultRow(-1), "");

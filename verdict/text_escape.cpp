@@ -55,7 +55,10 @@ std::size_t renderNext(const unsigned char* p, std::size_t left, TextForm form, 
         kept = length > 0 && !isControlCharacter(p, length);
         if (!kept) length = 1;
     }
-    if (kept) {
+    if (kept && p[0] == '\\') {
+        // Written as it is, a contestant's "\x80" would read as the escape of byte 0x80.
+        out += "\\\\";
+    } else if (kept) {
         out.append(reinterpret_cast<const char*>(p), length);
     } else {
         appendEscape(p[0], out);

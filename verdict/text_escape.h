@@ -1,6 +1,7 @@
 // Renders the checker's bytes for judging systems that keep them as text: a
 // strict UTF-8 decoder, a sanitiser of control characters, a page that shows
-// only the first bytes. What such a system cannot hold is written as \xNN; a
+// only the first bytes. What such a system cannot hold is written as \xNN, and
+// a backslash as \\, so that no byte of the text reads as an escape; a
 // text is cut only between characters, and says how much it left out. The
 // console and the report file never pass through here: they carry the bytes.
 #pragma once

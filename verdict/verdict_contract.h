@@ -4,9 +4,12 @@
 // process. Each executable's main chooses its contract before anything runs.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+struct FirstLines;
 
 /// What the answer check found out about a judged point, beyond the message.
 struct PointJudgement {
@@ -24,12 +27,34 @@ struct PointJudgement {
     const std::int32_t* segment(std::int32_t i) const { return segments + 4 * static_cast<std::size_t>(i); }
 };
 
-/// Sees each segment as the judging computes its signed distance, for a
-/// contract that draws more from the judging than its figures.
+/// A box of the plane, such as the one of an answer's segments.
+struct PlaneBox {
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    bool empty() const { return minX > maxX; }
+    void add(double x, double y) {
+        minX = std::fmin(minX, x);
+        maxX = std::fmax(maxX, x);
+        minY = std::fmin(minY, y);
+        maxY = std::fmax(maxY, y);
+    }
+};
+
+/// Sees the segments as the judging computes their signed distances, for a
+/// contract that draws more from the judging than its figures. So that the
+/// common segment costs no call, the judging hands a segment on only when its
+/// distance passes the observer's two bounds, and takes the box of all of
+/// them in the same pass.
 class SegmentObserver {
 public:
     virtual ~SegmentObserver() = default;
+    /// A segment the point fails is handed on when its distance is above this.
+    double failingAbove = -INFINITY;
+    /// Any other, when the square of its distance is not above this; a segment
+    /// of no length (a NaN distance) always is.
+    double nearestWithin = INFINITY;
     virtual void observe(std::int32_t index, const std::int32_t* segment, double distance) = 0;
+    /// The box of every segment judged, once all of them are.
+    virtual void noteBox(const PlaneBox& box) = 0;
 };
 
 class VerdictContract {
@@ -45,14 +70,9 @@ public:
         (void)y;
         return nullptr;
     }
-    /// The first lines have been read: the output's as far as a message would
-    /// quote it, the answer's as far and the bytes that a figure of their
-    /// difference shows beyond; `same` when they are equal.
-    virtual void noteFirstLines(const std::string& expected, const std::string& found, bool same) {
-        (void)expected;
-        (void)found;
-        (void)same;
-    }
+    /// The first lines have been read: each as far as a message would quote
+    /// it, and the bytes around their first difference.
+    virtual void noteFirstLines(const FirstLines& lines) { (void)lines; }
     /// The point has been judged against every segment; called once, before
     /// the verdict, and only on that path.
     virtual void notePoint(const PointJudgement& judgement) = 0;

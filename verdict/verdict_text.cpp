@@ -1,27 +1,14 @@
 #include "verdict/verdict_text.h"
 
 #include "verdict/text_escape.h"
-#include "verdict/verdict.h"
 
 #include <cstdio>
 
-std::string firstLineDifference(const std::string& expected, const std::string& found) {
-    constexpr std::size_t shown = VerdictContract::firstLineShown;
-    std::size_t offset = 0;
-    while (offset < expected.size() && offset < found.size() && expected[offset] == found[offset]) ++offset;
-    // Of the output's line only what a message can quote is kept: past that the
-    // difference is not known here.
-    if (offset == found.size() && offset >= quitfMessageLimit && offset < expected.size()) {
-        return "first lines agree in their first " + std::to_string(offset) +
-               " bytes, all that is kept of the output's line\n";
-    }
-    // The difference stands in the middle of what is shown, or as near as the line's start allows.
-    const std::size_t from = offset < shown / 2 ? 0 : offset - shown / 2;
-    auto around = [from](const std::string& line) {
-        return "\"" + escapeText(from < line.size() ? line.substr(from, shown) : "", TextForm::utf8) + "\"";
-    };
-    return "first lines differ at byte " + std::to_string(offset) + "; from byte " + std::to_string(from) +
-           ", expected " + around(expected) + ", found " + around(found) + "\n";
+std::string firstLineDifference(const FirstLines& lines) {
+    const auto around = [](const std::string& bytes) { return "\"" + escapeText(bytes, TextForm::utf8) + "\""; };
+    return "first lines differ at byte " + std::to_string(lines.firstDifference) + "; from byte " +
+           std::to_string(lines.aroundFrom) + ", expected " + around(lines.expectedAround) + ", found " +
+           around(lines.foundAround) + "\n";
 }
 
 std::string pointFigures(const PointJudgement& judgement) {

@@ -24,10 +24,17 @@ void closeFile(std::FILE* file) {
 
 // All that the side-by-side read tells and leaves, as text.
 std::string told(bool same, const std::string& expected, const std::string& found, std::uint64_t expectedLength,
-                 std::uint64_t foundLength, std::uint64_t firstDifference) {
+                 std::uint64_t foundLength, std::uint64_t firstDifference, std::uint64_t aroundFrom,
+                 const std::string& expectedAround, const std::string& foundAround) {
     return std::string(same ? "same" : "other") + " expected:" + expected + " found:" + found + " lengths:" +
            std::to_string(expectedLength) + "/" + std::to_string(foundLength) + " differ at:" +
-           std::to_string(firstDifference);
+           std::to_string(firstDifference) + " around from " + std::to_string(aroundFrom) + ":" + expectedAround +
+           "/" + foundAround;
+}
+
+// What a window of `window` bytes from `from` holds of a whole line.
+std::string windowOf(const std::string& line, std::size_t from, std::size_t window) {
+    return from < line.size() ? line.substr(from, window) : "";
 }
 
 std::string restOf(InStream& in) {
@@ -58,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool answerMissing = (data[2] & 3) == 1, outputMissing = (data[2] & 3) == 2;
     // The bounds differ now and then, as the checker's do.
     const std::size_t keepExpected = data[2] >> 2, keepFound = keepExpected ^ (data[3] & 7);
+    // The window around the difference, from the same header, so that the kept corpus still reads alike.
+    const std::size_t window = (keepExpected * 5 + keepFound) % 48;
     const std::size_t body = size - headerBytes;
     const std::size_t answerLength = std::min<std::size_t>(((data[3] >> 3) << 8 | data[4]), body);
     const char* bytes = reinterpret_cast<const char*>(data + headerBytes);
@@ -78,9 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         CatchRefusals catching;
         try {
-            const FirstLines lines = readFirstLines(answer, output, keepExpected, keepFound);
+            const FirstLines lines = readFirstLines(answer, output, keepExpected, keepFound, nullptr, window);
             fromBlock = told(lines.same, lines.expected, lines.found, lines.expectedLength, lines.foundLength,
-                             lines.firstDifference);
+                             lines.firstDifference, lines.aroundFrom, lines.expectedAround, lines.foundAround);
         } catch (const Refusal& refusal) {
             fromBlock = "refused:" + refusal.message;
         }
@@ -90,8 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string found = outputReference.readString();
         const auto firstDifference =
             std::mismatch(expected.begin(), expected.end(), found.begin(), found.end()).first - expected.begin();
+        const std::size_t at = static_cast<std::size_t>(firstDifference);
+        const std::size_t from = at < window / 2 ? 0 : at - window / 2;
         fromReference = told(expected == found, keptOfLine(expected, keepExpected), keptOfLine(found, keepFound), expected.size(),
-                             found.size(), static_cast<std::uint64_t>(firstDifference));
+                             found.size(), at, from, windowOf(expected, from, window), windowOf(found, from, window));
     } catch (const Refusal& refusal) {
         fromReference = "refused:" + refusal.message;
     }
