@@ -30,7 +30,7 @@ void AnswerContract::conclude() {
         if (output && !writeWholeFile(outputPath, *output)) badCall("Can not write the output to \"" + outputPath + "\"");
     }
     if (!picturePath.empty() &&
-        !writeWholeFile(picturePath, drawAnswerPicture(report, segments, segmentCount, shownPoint))) {
+        !writeWholeFile(picturePath, drawAnswerPicture(report, segments, segmentCount, shownPoint, region))) {
         badCall("Can not write the picture to \"" + picturePath + "\"");
     }
     const std::string text = formatReport(report);

@@ -34,6 +34,8 @@ public:
     std::int32_t segmentCount = 0;
     /// The point a picture shows: the witness, or a near miss.
     std::optional<PlanePoint> shownPoint;
+    /// The segments' region while it is held, for the picture to shade.
+    const Region* region = nullptr;
 
     void notePoint(const PointJudgement&) override {}
     [[noreturn]] void tell(int result, const std::string& message) override;

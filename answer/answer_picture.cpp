@@ -11,7 +11,7 @@
 #include <cmath>
 
 std::string drawAnswerPicture(const AnswerReport& report, const std::int32_t* segments, std::int32_t count,
-                              std::optional<PlanePoint> point) {
+                              std::optional<PlanePoint> point, const Region* decided) {
     // Without a point of its own, the picture looks at the middle of the segments.
     if (!point && count > 0) {
         double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
@@ -31,9 +31,11 @@ std::string drawAnswerPicture(const AnswerReport& report, const std::int32_t* se
     const int result = judgement.accepted ? resultOk : resultWrongAnswer;
     if (!point) return drawUnjudgedPicture(result, plainText("no segments and no point to show", 13));
 
-    const ExactRegionShade region(segments, count);
+    std::optional<ExactRegionShade> region;
+    if (decided != nullptr) region.emplace(*decided);
+    else region.emplace(segments, count);
     PictureAdditions additions;
-    additions.region = &region;
+    additions.region = &*region;
     additions.title = report.valid ? "valid answer" : "invalid answer";
     return drawJudgedPicture(result, judgement, chooseSegments(judgement), additions);
 }
