@@ -15,6 +15,9 @@ constexpr int decidingSquare = 100;
 using Ref = std::int32_t;
 constexpr Ref leftRef = -1, rightRef = -2, bottomRef = -3, topRef = -4;
 
+// How many lines ahead an envelope fetches the segment of a line.
+constexpr std::size_t prefetchAhead = 16;
+
 struct Corner {
     Ref p;
     Ref q;
@@ -179,26 +182,38 @@ Region::Walk Region::walk(const ClipBox& box, bool wantPolygon) const {
     auto envelope = [&](std::size_t first, std::size_t end, Ref boxSide) {
         std::vector<Ref> hull;
         hull.reserve(end - first + 1);
+        // The last line of the hull, worked out once for all the lines it meets.
+        HalfPlane back{};
         auto push = [&](Ref r, const HalfPlane& h) {
             while (!hull.empty()) {
-                const HalfPlane back = line(hull.back());
                 if (turn(back, h) == 0) {
                     if (!stricter(h, back)) return;
                     hull.pop_back();
+                    if (!hull.empty()) back = line(hull.back());
                     continue;
                 }
                 // The last line is needed only where it rises above (or, for
                 // upper bounds, sinks below) the crossing of its neighbours.
-                if (hull.size() >= 2 && sideOfCrossing(back, line(hull[hull.size() - 2]), h) >= 0) {
-                    hull.pop_back();
-                    continue;
+                if (hull.size() >= 2) {
+                    const HalfPlane before = line(hull[hull.size() - 2]);
+                    if (sideOfCrossing(back, before, h) >= 0) {
+                        hull.pop_back();
+                        back = before;
+                        continue;
+                    }
                 }
                 break;
             }
             hull.push_back(r);
+            back = h;
         };
         bool sidePushed = false;
         for (std::size_t k = first; k < end; ++k) {
+            // The segments lie in the file's order, the lines by slope: the
+            // segment of a line met a little later is fetched ahead.
+            if (fromSegments_ && k + prefetchAhead < end) {
+                __builtin_prefetch(segments_ + 4 * static_cast<std::size_t>(order_[k + prefetchAhead]));
+            }
             const HalfPlane h = this->line(k);
             if (!sidePushed && h.a <= 0) {
                 push(boxSide, line(boxSide));
