@@ -94,6 +94,8 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     report.region = kind;
     report.bounded = region->bounded();
     std::optional<PlanePoint> witness = findWitnessWithin(*region, segments, count);
+    // A picture clips the region again, in room the whole one would take.
+    region->letWholeGo();
     std::optional<PlanePoint> nearMiss;
     if (!witness) {
         contract.region = nullptr;

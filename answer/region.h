@@ -39,8 +39,11 @@ public:
     std::int64_t halfPlaneCount() const { return halfPlanes_; }
 
     ClippedRegion clip(const ClipBox& box) const;
-    /// The whole region, when it is bounded, as clip would give it.
+    /// The whole region, when it is bounded and not let go, as clip would
+    /// give it; otherwise empty.
     const ClippedRegion& whole() const { return whole_; }
+    /// Lets the whole region go, for its room: clip gives it again.
+    void letWholeGo() { whole_ = ClippedRegion(); }
 
 private:
     struct Walk;
