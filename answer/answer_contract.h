@@ -28,6 +28,9 @@ public:
     /// answer's fault, on the segments' file the call's.
     bool readingSegmentsFile = false;
     std::string outputPath;   // empty: no output file
+    /// The output names no file that is read or written besides: one left
+    /// from an earlier run may be removed.
+    bool outputChecked = false;
     std::string picturePath;  // empty: no picture
     std::string firstLine;
     const std::int32_t* segments = nullptr;
