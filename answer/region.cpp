@@ -56,17 +56,28 @@ namespace {
 // then meet their lines from left to right. For b of one sign, slope p below
 // slope q is the turn from p to q, one way or the other. Of lines of one slope
 // the strictest is kept, in place; returns how many are kept.
-template <class Line, class Full>
-std::size_t sortKeepingStrictest(Line* first, Line* last, int way, Full full) {
+// `full` gives a line's half-plane, `fetch` readies it to be given soon.
+template <class Line, class Full, class Fetch>
+std::size_t sortKeepingStrictest(Line* first, Line* last, int way, Full full, Fetch fetch) {
     std::sort(first, last, [way](const Line& p, const Line& q) {
         return wide::productDifferenceSign(p.a, q.b, q.a, p.b) == way;
     });
     std::size_t kept = 0;
+    HalfPlane keptLine{};  // the half-plane of first[kept - 1], once worked out
+    bool keptKnown = false;
     for (Line* l = first; l != last; ++l) {
+        if (last - l > static_cast<std::ptrdiff_t>(prefetchAhead)) fetch(l[prefetchAhead]);
         if (kept > 0 && wide::productDifferenceSign(first[kept - 1].a, l->b, l->a, first[kept - 1].b) == 0) {
-            if (stricter(full(*l), full(first[kept - 1]))) first[kept - 1] = *l;
+            if (!keptKnown) keptLine = full(first[kept - 1]);
+            keptKnown = true;
+            const HalfPlane h = full(*l);
+            if (stricter(h, keptLine)) {
+                first[kept - 1] = *l;
+                keptLine = h;
+            }
         } else {
             first[kept++] = *l;
+            keptKnown = false;
         }
     }
     return kept;
@@ -95,8 +106,9 @@ Region::Region(const std::int32_t* segments, std::int32_t count) : segments_(seg
         else addSide(leftOf(s));
     }
     const auto full = [segments](const Slope& l) { return leftOf(segments + 4 * static_cast<std::size_t>(l.segment)); };
-    lower.resize(sortKeepingStrictest(lower.data(), lower.data() + lower.size(), 1, full));
-    upper.resize(sortKeepingStrictest(upper.data(), upper.data() + upper.size(), -1, full));
+    const auto fetch = [segments](const Slope& l) { __builtin_prefetch(segments + 4 * static_cast<std::size_t>(l.segment)); };
+    lower.resize(sortKeepingStrictest(lower.data(), lower.data() + lower.size(), 1, full, fetch));
+    upper.resize(sortKeepingStrictest(upper.data(), upper.data() + upper.size(), -1, full, fetch));
     lowerCount_ = lower.size();
     lineCount_ = lower.size() + upper.size();
     order_.reserve(lineCount_);
@@ -118,9 +130,10 @@ Region::Region(std::vector<HalfPlane> halfPlanes) : fromSegments_(false), table_
     const std::size_t upperSize = static_cast<std::size_t>(sidesBegin - upperBegin);
     table_.resize(lowerSize + upperSize);
     const auto same = [](const HalfPlane& h) { return h; };
-    lowerCount_ = sortKeepingStrictest(table_.data(), table_.data() + lowerSize, 1, same);
+    const auto inHand = [](const HalfPlane&) {};
+    lowerCount_ = sortKeepingStrictest(table_.data(), table_.data() + lowerSize, 1, same, inHand);
     const std::size_t upperKept =
-        sortKeepingStrictest(table_.data() + lowerSize, table_.data() + lowerSize + upperSize, -1, same);
+        sortKeepingStrictest(table_.data() + lowerSize, table_.data() + lowerSize + upperSize, -1, same, inHand);
     std::move(table_.begin() + static_cast<std::ptrdiff_t>(lowerSize),
               table_.begin() + static_cast<std::ptrdiff_t>(lowerSize + upperKept),
               table_.begin() + static_cast<std::ptrdiff_t>(lowerCount_));
