@@ -9,7 +9,8 @@
 //                                     lattice N-gon whose every edge bounds the region: its
 //                                     segments alone (polygon.txt), with one more that leaves
 //                                     no point (emptied.txt), each after a Point or an
-//                                     Impossible line, and a bare Impossible
+//                                     Impossible line, a bare Impossible, and the regular
+//                                     N-gon of `polygon` emptied after either line
 // Each folder gets input.txt, output.txt and answer.txt, judged as accepted but
 // for the polygon's, whose rounded edges the point fails by up to about 118.
 #include <algorithm>
@@ -216,6 +217,22 @@ void answers(long count, const std::string& folder) {
     writeText(folder + "/impossible-polygon.txt", "Impossible\n" + polygon);
     writeText(folder + "/impossible-emptied.txt", "Impossible\n" + emptied);
     writeText(folder + "/impossible.txt", "Impossible\n");
+    // The regular N-gon of the polygon set, whose rounded corners leave most
+    // of its lines off the region, emptied the same way.
+    std::string regular = std::to_string(count + 1) + "\n";
+    for (long i = 0; i < count; ++i) {
+        const auto corner = [&](long k) {
+            const double angle = 2 * M_PI * static_cast<double>(k % count) / static_cast<double>(count);
+            return std::pair<long long, long long>{std::llround(1e8 * std::cos(angle)), std::llround(1e8 * std::sin(angle))};
+        };
+        const auto [x1, y1] = corner(i);
+        const auto [x2, y2] = corner(i + 1);
+        char line[96];
+        std::snprintf(line, sizeof line, "%lld %lld %lld %lld\n", x1, y1, x2, y2);
+        regular += line;
+    }
+    writeText(folder + "/impossible-regular-emptied.txt", "Impossible\n" + regular + emptyingSegment);
+    writeText(folder + "/point-regular-emptied.txt", "Point\n" + regular + emptyingSegment);
     // The checker's own run on each set of segments, for its figure beside the validator's.
     writeText(folder + "/output.txt", "Point\n0 0\n");
 }

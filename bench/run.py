@@ -93,8 +93,10 @@ ANSWER_PATHS_SET = ("answers-1M", ["answers", "1000000"])
 # arguments (files of the set's folder, or of the mixed set's for "mixed/"), the
 # answer it reads on standard input (or None), the exit it must give, and the
 # answer file the checker is run on for its figure beside it. The polygon is a
-# regular 10^6-gon, so its region keeps every segment as a corner; "emptied"
-# adds one segment that leaves no point, so the near-miss search runs.
+# convex lattice 10^6-gon, so its region keeps every segment as a corner;
+# "emptied" adds one segment that leaves no point, so the near-miss search
+# runs. The regular 10^6-gon of the polygon set, whose rounded corners keep
+# few of its lines on the region, is emptied the same way.
 ANSWER_PATHS = [
     ("point, mixed segments", "checker-answer", ["mixed/answer.txt"], None, 0, "mixed/answer.txt"),
     ("point, 10^6-gon", "checker-answer", ["point-polygon.txt"], None, 0, "point-polygon.txt"),
@@ -106,6 +108,8 @@ ANSWER_PATHS = [
     ("point, empty region", "checker-answer", ["point-emptied.txt"], None, 1, "point-emptied.txt"),
     ("Impossible, not empty", "checker-answer", ["impossible-polygon.txt"], None, 1, "point-polygon.txt"),
     ("Impossible, its segments", "checker-answer", ["impossible-emptied.txt"], None, 0, "point-emptied.txt"),
+    ("Impossible, regular 10^6-gon", "checker-answer", ["impossible-regular-emptied.txt"], None, 0,
+     "point-regular-emptied.txt"),
     ("Impossible, --picture", "checker-answer", ["impossible-emptied.txt", "--picture", "@svg"], None, 0,
      "point-emptied.txt"),
     ("Impossible, --segments", "checker-answer", ["impossible.txt", "--segments", "emptied.txt"], None, 0,
