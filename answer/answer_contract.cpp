@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 void AnswerContract::tell(int, const std::string& message) {
     const bool readError = (ans.file != nullptr && std::ferror(ans.file)) || (inf.file != nullptr && std::ferror(inf.file));
@@ -22,23 +23,43 @@ void AnswerContract::invalid(const std::string& reason) {
     conclude();
 }
 
+namespace {
+
+// An output of an earlier run must not pass for this one's. Only a regular
+// file is removed: an output named /dev/null stays what it is.
+bool removeOutput(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return true;
+    return std::remove(path.c_str()) == 0;
+}
+
+}  // namespace
+
 void AnswerContract::conclude() {
     if (!outputPath.empty()) {
         std::optional<std::string> output;
         if (report.impossible == false && report.witness) output = firstLine + "\n" + formatPoint(*report.witness) + "\n";
         if (report.impossible == true && report.valid) output = firstLine + "\n";
         if (output && !writeWholeFile(outputPath, *output)) badCall("Can not write the output to \"" + outputPath + "\"");
+        if (!output && !removeOutput(outputPath)) {
+            badCall("Can not remove the output \"" + outputPath + "\" of an earlier run");
+        }
     }
     if (!picturePath.empty() &&
-        !writeWholeFile(picturePath, drawAnswerPicture(report, segments, segmentCount, shownPoint))) {
+        !writeWholeFile(picturePath, drawAnswerPicture(report, segments, segmentCount, shownPoint, region))) {
         badCall("Can not write the picture to \"" + picturePath + "\"");
     }
     const std::string text = formatReport(report);
-    std::fputs(text.c_str(), stdout);
+    // The report is the result: one that does not reach its reader is a failed run.
+    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        badCall("Can not write the report to standard output");
+    }
     endRun(report.valid ? exits_.valid : exits_.invalid);
 }
 
 void AnswerContract::badCall(const std::string& reason) {
+    // A run that ends as a bad call leaves no output, of this run or an earlier one.
+    if (outputChecked && !outputPath.empty()) removeOutput(outputPath);
     std::fprintf(stderr, "%s\n", reason.c_str());
     endRun(exits_.badCall);
 }

@@ -28,12 +28,17 @@ public:
     /// answer's fault, on the segments' file the call's.
     bool readingSegmentsFile = false;
     std::string outputPath;   // empty: no output file
+    /// The output names no file that is read or written besides: one left
+    /// from an earlier run may be removed.
+    bool outputChecked = false;
     std::string picturePath;  // empty: no picture
     std::string firstLine;
     const std::int32_t* segments = nullptr;
     std::int32_t segmentCount = 0;
     /// The point a picture shows: the witness, or a near miss.
     std::optional<PlanePoint> shownPoint;
+    /// The segments' region while it is held, for the picture to shade.
+    const Region* region = nullptr;
 
     void notePoint(const PointJudgement&) override {}
     [[noreturn]] void tell(int result, const std::string& message) override;

@@ -11,7 +11,7 @@
 #include <cmath>
 
 std::string drawAnswerPicture(const AnswerReport& report, const std::int32_t* segments, std::int32_t count,
-                              std::optional<PlanePoint> point) {
+                              std::optional<PlanePoint> point, const Region* decided) {
     // Without a point of its own, the picture looks at the middle of the segments.
     if (!point && count > 0) {
         double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
@@ -34,9 +34,11 @@ std::string drawAnswerPicture(const AnswerReport& report, const std::int32_t* se
     const std::string title = report.valid ? "valid answer" : "invalid answer";
     if (!point) return drawUnjudgedPicture(result, plainText("no segments and no point to show", 13), title);
 
-    const ExactRegionShade region(segments, count);
+    std::optional<ExactRegionShade> region;
+    if (decided != nullptr) region.emplace(*decided);
+    else region.emplace(segments, count);
     PictureAdditions additions;
-    additions.region = &region;
+    additions.region = &*region;
     additions.title = title;
     return drawJudgedPicture(result, judgement, chooseSegments(judgement), additions);
 }

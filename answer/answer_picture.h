@@ -9,5 +9,7 @@
 #include <optional>
 #include <string>
 
+/// `region` is the segments' region when it is still held, or null: the
+/// picture then decides it again.
 std::string drawAnswerPicture(const AnswerReport& report, const std::int32_t* segments, std::int32_t count,
-                              std::optional<PlanePoint> point);
+                              std::optional<PlanePoint> point, const Region* region);

@@ -31,7 +31,9 @@ std::string readFirstLine(InStream& in) {
 bool onlyBlanksLeft(InStream& in) {
     in.skipBlanks();
     const int c = in.readByte();
-    if (c == EOF) return true;
+    // Bytes 26 and 255 end the file for the checker wherever it next reads,
+    // so what follows them is never read, whatever came before them.
+    if (byte_classes::isEnd(c)) return true;
     in.unreadByte();
     return false;
 }

@@ -13,8 +13,8 @@
 /// end consumed. Refuses a byte 0 in it, and a byte 26 or 255 that ends it.
 std::string readFirstLine(InStream& in);
 
-/// Whether only blanks are left before the very end of the file (bytes 26 and
-/// 255 are not blanks here); consumes the blanks.
+/// Whether only blanks are left before the end of the file, which a byte 26
+/// or 255 is, as it is for the checker; consumes the blanks.
 bool onlyBlanksLeft(InStream& in);
 
 /// Refuses anything but blanks after the segments.

@@ -7,7 +7,9 @@
 #include "checker/segment_reading.h"
 #include "harness/globals.h"
 
+#include <cstdlib>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -70,6 +72,8 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
         contract.readingSegmentsFile = false;
         if (count >= 0) {
             requireSameSegments(contract, segments, count, given, givenCount);
+            // The same segments: one copy is enough from here on.
+            std::free(given);
         } else {
             segments = given;
             count = givenCount;
@@ -85,28 +89,46 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     contract.segments = segments;
     contract.segmentCount = count;
 
-    const Region region(segments, count);
-    report.region = region.kind();
-    report.bounded = region.bounded();
-    const std::optional<PlanePoint> witness = findWitness(region, segments, count);
-    contract.shownPoint = witness;
+    // At most one region is held at a time: the near-miss search builds its
+    // own, so the segments' region is let go before it.
+    std::optional<Region> region(std::in_place, segments, count);
+    contract.region = &*region;
+    const RegionKind kind = region->kind();
+    report.region = kind;
+    report.bounded = region->bounded();
+    std::optional<PlanePoint> witness = findWitnessWithin(*region, segments, count);
+    // A picture clips the region again, in room the whole one would take.
+    region->letWholeGo();
+    std::optional<PlanePoint> nearMiss;
+    if (!witness) {
+        contract.region = nullptr;
+        region.reset();
+        // Not empty but no point found: a region thinner than the doubles can
+        // resolve may still hold accepted points within the tolerance of it.
+        if (kind == RegionKind::empty) nearMiss = findNearMiss(segments, count);
+        else witness = findNearMiss(segments, count);
+    }
+    contract.shownPoint = witness ? witness : nearMiss;
     report.witness = witness;
     if (!impossible) {
-        if (region.kind() == RegionKind::empty) contract.invalid("The region is empty: no point is accepted");
+        if (nearMiss) {
+            contract.invalid("The region is empty, but by less than the tolerance: the checker accepts the point " +
+                             formatPoint(*nearMiss));
+        }
+        if (kind == RegionKind::empty) contract.invalid("The region is empty: no point is accepted");
         if (!witness) contract.invalid("No point of doubles tried in the region is accepted by the checker");
-        if (region.kind() == RegionKind::degenerate) {
+        if (kind == RegionKind::degenerate) {
             if (options.strict) contract.invalid("The region has no area, which --strict refuses");
             report.warning = "The region has no area: only points within the tolerance of it are accepted";
         }
         report.valid = true;
         contract.conclude();
     }
-    if (region.kind() != RegionKind::empty) {
+    if (kind != RegionKind::empty) {
         contract.invalid(witness ? "The region is not empty: the checker accepts the point " + formatPoint(*witness)
                                  : "The region is not empty, though no point of doubles tried in it is accepted");
     }
-    if (const std::optional<PlanePoint> nearMiss = findNearMiss(segments, count)) {
-        contract.shownPoint = nearMiss;
+    if (nearMiss) {
         report.warning = "The region is empty by less than the tolerance: the checker accepts the point " +
                          formatPoint(*nearMiss);
     }

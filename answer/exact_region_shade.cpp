@@ -10,8 +10,8 @@ ClippedRegion ExactRegionShade::within(double minX, double minY, double maxX, do
     }
     // A bounded region inside the box is the one the decision kept: the walk
     // of a clip would cost as much as the decision again.
-    if (region_.bounded()) {
-        ClippedRegion whole = region_.whole();
+    if (region_.bounded() && region_.whole().kind != RegionKind::empty) {
+        const ClippedRegion& whole = region_.whole();
         if (std::all_of(whole.polygon.begin(), whole.polygon.end(), [&](const PlanePoint& p) {
                 return minX <= p.x && p.x <= maxX && minY <= p.y && p.y <= maxY;
             })) {

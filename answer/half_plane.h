@@ -21,8 +21,14 @@ struct HalfPlane {
 /// segment must have a non-zero length.
 inline HalfPlane leftOf(const std::int32_t* s) {
     const std::int64_t dx = std::int64_t{s[2]} - s[0], dy = std::int64_t{s[3]} - s[1];
-    // dy·x1 − dx·y1: two products of 33 and 32 bits.
-    const wide::Int<2> c = wide::Int<1>::of(dy) * wide::Int<1>::of(s[0]) - wide::Int<1>::of(dx) * wide::Int<1>::of(s[1]);
+    // dy·x1 − dx·y1: two products of 33 and 32 bits, 66 bits in all. The
+    // region works every line out again where it meets it, so this is done
+    // in one double limb, not limb by limb.
+    __extension__ typedef __int128 DoubleLimb;
+    const DoubleLimb value = DoubleLimb{dy} * s[0] - DoubleLimb{dx} * s[1];
+    wide::Int<2> c;
+    c.limb[0] = static_cast<std::uint64_t>(value);
+    c.limb[1] = static_cast<std::uint64_t>(value >> 64);
     return {-dy, dx, c};
 }
 

@@ -11,9 +11,12 @@ namespace {
 // exactly when it keeps off the square's sides.
 constexpr int decidingSquare = 100;
 
-// A line of one walk: >= 0 for lower_ then upper_, negative for the others.
+// A line of one walk: >= 0 for the envelopes' lines, negative for the others.
 using Ref = std::int32_t;
 constexpr Ref leftRef = -1, rightRef = -2, bottomRef = -3, topRef = -4;
+
+// How many lines ahead an envelope fetches the segment of a line.
+constexpr std::size_t prefetchAhead = 16;
 
 struct Corner {
     Ref p;
@@ -47,30 +50,100 @@ struct Region::Walk {
     std::vector<PlanePoint> polygon;
 };
 
-Region::Region(const std::int32_t* segments, std::int32_t count) {
-    // Room for all in both: only the pages that are filled are ever touched,
-    // and no growth copies a million lines.
-    lower_.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    upper_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+namespace {
+
+// Lower bounds by rising slope, upper bounds by falling slope: both envelopes
+// then meet their lines from left to right. For b of one sign, slope p below
+// slope q is the turn from p to q, one way or the other. Of lines of one slope
+// the strictest is kept, in place; returns how many are kept.
+// `full` gives a line's half-plane, `fetch` readies it to be given soon.
+template <class Line, class Full, class Fetch>
+std::size_t sortKeepingStrictest(Line* first, Line* last, int way, Full full, Fetch fetch) {
+    std::sort(first, last, [way](const Line& p, const Line& q) {
+        return wide::productDifferenceSign(p.a, q.b, q.a, p.b) == way;
+    });
+    std::size_t kept = 0;
+    HalfPlane keptLine{};  // the half-plane of first[kept - 1], once worked out
+    bool keptKnown = false;
+    for (Line* l = first; l != last; ++l) {
+        if (last - l > static_cast<std::ptrdiff_t>(prefetchAhead)) fetch(l[prefetchAhead]);
+        if (kept > 0 && wide::productDifferenceSign(first[kept - 1].a, l->b, l->a, first[kept - 1].b) == 0) {
+            if (!keptKnown) keptLine = full(first[kept - 1]);
+            keptKnown = true;
+            const HalfPlane h = full(*l);
+            if (stricter(h, keptLine)) {
+                first[kept - 1] = *l;
+                keptLine = h;
+            }
+        } else {
+            first[kept++] = *l;
+            keptKnown = false;
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+Region::Region(const std::int32_t* segments, std::int32_t count) : segments_(segments) {
+    // The slopes alone are sorted, beside the segments' places; only the
+    // places are kept. Room for all in both: only the pages that are filled
+    // are ever touched, and no growth copies a million lines.
+    struct Slope {
+        std::int64_t a, b;
+        std::int32_t segment;
+    };
+    std::vector<Slope> lower, upper;
+    lower.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    upper.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t* s = segments + 4 * static_cast<std::size_t>(i);
-        if (s[0] != s[2] || s[1] != s[3]) add(leftOf(s));
+        if (s[0] == s[2] && s[1] == s[3]) continue;
+        ++halfPlanes_;
+        const std::int64_t a = std::int64_t{s[1]} - s[3], b = std::int64_t{s[2]} - s[0];
+        if (b > 0) lower.push_back({a, b, i});
+        else if (b < 0) upper.push_back({a, b, i});
+        else addSide(leftOf(s));
     }
+    const auto full = [segments](const Slope& l) { return leftOf(segments + 4 * static_cast<std::size_t>(l.segment)); };
+    const auto fetch = [segments](const Slope& l) { __builtin_prefetch(segments + 4 * static_cast<std::size_t>(l.segment)); };
+    lower.resize(sortKeepingStrictest(lower.data(), lower.data() + lower.size(), 1, full, fetch));
+    upper.resize(sortKeepingStrictest(upper.data(), upper.data() + upper.size(), -1, full, fetch));
+    lowerCount_ = lower.size();
+    lineCount_ = lower.size() + upper.size();
+    order_.reserve(lineCount_);
+    for (const std::vector<Slope>* lines : {&lower, &upper}) {
+        for (const Slope& l : *lines) order_.push_back(l.segment);
+    }
+    std::vector<Slope>().swap(lower);
+    std::vector<Slope>().swap(upper);
     decide();
 }
 
-Region::Region(const std::vector<HalfPlane>& halfPlanes) {
-    for (const HalfPlane& h : halfPlanes) add(h);
+Region::Region(std::vector<HalfPlane> halfPlanes) : fromSegments_(false), table_(std::move(halfPlanes)) {
+    halfPlanes_ = static_cast<std::int64_t>(table_.size());
+    // In place: lower bounds, then upper bounds, then the sides, which leave.
+    const auto upperBegin = std::partition(table_.begin(), table_.end(), [](const HalfPlane& h) { return h.b > 0; });
+    const auto sidesBegin = std::partition(upperBegin, table_.end(), [](const HalfPlane& h) { return h.b < 0; });
+    for (auto h = sidesBegin; h != table_.end(); ++h) addSide(*h);
+    const std::size_t lowerSize = static_cast<std::size_t>(upperBegin - table_.begin());
+    const std::size_t upperSize = static_cast<std::size_t>(sidesBegin - upperBegin);
+    table_.resize(lowerSize + upperSize);
+    const auto same = [](const HalfPlane& h) { return h; };
+    const auto inHand = [](const HalfPlane&) {};
+    lowerCount_ = sortKeepingStrictest(table_.data(), table_.data() + lowerSize, 1, same, inHand);
+    const std::size_t upperKept =
+        sortKeepingStrictest(table_.data() + lowerSize, table_.data() + lowerSize + upperSize, -1, same, inHand);
+    std::move(table_.begin() + static_cast<std::ptrdiff_t>(lowerSize),
+              table_.begin() + static_cast<std::ptrdiff_t>(lowerSize + upperKept),
+              table_.begin() + static_cast<std::ptrdiff_t>(lowerCount_));
+    lineCount_ = lowerCount_ + upperKept;
+    table_.resize(lineCount_);
     decide();
 }
 
-void Region::add(const HalfPlane& h) {
-    ++halfPlanes_;
-    if (h.b > 0) {
-        lower_.push_back(h);
-    } else if (h.b < 0) {
-        upper_.push_back(h);
-    } else if (h.a > 0) {
+void Region::addSide(const HalfPlane& h) {
+    if (h.a > 0) {
         if (!hasLeft_ || stricter(h, left_)) left_ = h;
         hasLeft_ = true;
     } else {
@@ -80,30 +153,10 @@ void Region::add(const HalfPlane& h) {
 }
 
 void Region::decide() {
-    // Lower bounds by rising slope, upper bounds by falling slope: both
-    // envelopes then meet their lines from left to right. For b of one sign,
-    // slope p below slope q is the turn from p to q, one way or the other.
-    auto byTurn = [](int way) {
-        return [way](const HalfPlane& p, const HalfPlane& q) { return turn(p, q) == way; };
-    };
-    auto keepStrictest = [](std::vector<HalfPlane>& lines, auto order) {
-        std::sort(lines.begin(), lines.end(), order);
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (kept > 0 && turn(lines[kept - 1], lines[i]) == 0) {
-                if (stricter(lines[i], lines[kept - 1])) lines[kept - 1] = lines[i];
-            } else {
-                lines[kept++] = lines[i];
-            }
-        }
-        lines.resize(kept);
-    };
-    keepStrictest(lower_, byTurn(1));
-    keepStrictest(upper_, byTurn(-1));
     Walk deciding = walk(ClipBox::square(decidingSquare), true);
     kind_ = deciding.kind;
     bounded_ = kind_ != RegionKind::empty && !deciding.touchesBox;
-    if (bounded_) whole_ = std::move(deciding.polygon);
+    if (bounded_) whole_ = {kind_, std::move(deciding.polygon)};
 }
 
 ClippedRegion Region::clip(const ClipBox& box) const {
@@ -123,10 +176,9 @@ Region::Walk Region::walk(const ClipBox& box, bool wantPolygon) const {
     const bool rightIsBox = !hasRight_ || stricter(boxRight, right_);
     const HalfPlane& left = leftIsBox ? boxLeft : left_;
     const HalfPlane& right = rightIsBox ? boxRight : right_;
-    const Ref lowerCount = static_cast<Ref>(lower_.size());
-    auto line = [&](Ref r) -> const HalfPlane& {
-        if (r >= lowerCount) return upper_[static_cast<std::size_t>(r - lowerCount)];
-        if (r >= 0) return lower_[static_cast<std::size_t>(r)];
+    // By value: a line of segments is worked out again each time it is met.
+    auto line = [&](Ref r) -> HalfPlane {
+        if (r >= 0) return this->line(static_cast<std::size_t>(r));
         return r == leftRef ? left : r == rightRef ? right : r == bottomRef ? bottom : top;
     };
     auto isBox = [&](Ref r) {
@@ -140,40 +192,53 @@ Region::Walk Region::walk(const ClipBox& box, bool wantPolygon) const {
     if (width > 0) return result;
 
     // The envelopes, with the box's sides among their lines at slope 0 (a = 0).
-    auto envelope = [&](const std::vector<HalfPlane>& lines, Ref first, Ref boxSide) {
+    auto envelope = [&](std::size_t first, std::size_t end, Ref boxSide) {
         std::vector<Ref> hull;
-        auto push = [&](Ref r) {
-            const HalfPlane& h = line(r);
+        hull.reserve(end - first + 1);
+        // The last line of the hull, worked out once for all the lines it meets.
+        HalfPlane back{};
+        auto push = [&](Ref r, const HalfPlane& h) {
             while (!hull.empty()) {
-                const HalfPlane& back = line(hull.back());
                 if (turn(back, h) == 0) {
                     if (!stricter(h, back)) return;
                     hull.pop_back();
+                    if (!hull.empty()) back = line(hull.back());
                     continue;
                 }
                 // The last line is needed only where it rises above (or, for
                 // upper bounds, sinks below) the crossing of its neighbours.
-                if (hull.size() >= 2 && sideOfCrossing(back, line(hull[hull.size() - 2]), h) >= 0) {
-                    hull.pop_back();
-                    continue;
+                if (hull.size() >= 2) {
+                    const HalfPlane before = line(hull[hull.size() - 2]);
+                    if (sideOfCrossing(back, before, h) >= 0) {
+                        hull.pop_back();
+                        back = before;
+                        continue;
+                    }
                 }
                 break;
             }
             hull.push_back(r);
+            back = h;
         };
         bool sidePushed = false;
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            if (!sidePushed && lines[k].a <= 0) {
-                push(boxSide);
+        for (std::size_t k = first; k < end; ++k) {
+            // The segments lie in the file's order, the lines by slope: the
+            // segment of a line met a little later is fetched ahead.
+            if (fromSegments_ && k + prefetchAhead < end) {
+                __builtin_prefetch(segments_ + 4 * static_cast<std::size_t>(order_[k + prefetchAhead]));
+            }
+            const HalfPlane h = this->line(k);
+            if (!sidePushed && h.a <= 0) {
+                push(boxSide, line(boxSide));
                 sidePushed = true;
             }
-            push(first + static_cast<Ref>(k));
+            push(static_cast<Ref>(k), h);
         }
-        if (!sidePushed) push(boxSide);
+        if (!sidePushed) push(boxSide, line(boxSide));
         return hull;
     };
-    const std::vector<Ref> lo = envelope(lower_, 0, bottomRef);
-    const std::vector<Ref> hi = envelope(upper_, lowerCount, topRef);
+    std::vector<Ref> lo = envelope(0, lowerCount_, bottomRef);
+    std::vector<Ref> hi = envelope(lowerCount_, lineCount_, topRef);
 
     std::size_t i = 0, j = 0;
     // The side of h that the corner k of an envelope lies on.
@@ -188,6 +253,9 @@ Region::Walk Region::walk(const ClipBox& box, bool wantPolygon) const {
     // An event is x = left or right (a corner of each chain) or a corner of
     // one envelope; (i, j) is the piece just before it when it is met.
     std::vector<Corner> lowerChain, upperChain;
+    // At most a corner of each piece, both ends and two crossings.
+    lowerChain.reserve(lo.size() + 3);
+    upperChain.reserve(hi.size() + 3);
     bool started = false, closed = false, positive = false;
     enum EventKind { leftEnd, lowerCorner, upperCorner, rightEnd };
     auto event = [&](int g, EventKind kind, Corner lowerAt, Corner upperAt) {
@@ -239,6 +307,10 @@ Region::Walk Region::walk(const ClipBox& box, bool wantPolygon) const {
         for (const Corner& c : *chain) result.touchesBox = result.touchesBox || isBox(c.p) || isBox(c.q);
     }
     if (!wantPolygon) return result;
+    // The envelopes have done their part: their room goes to the polygon.
+    std::vector<Ref>().swap(lo);
+    std::vector<Ref>().swap(hi);
+    result.polygon.reserve(lowerChain.size() + upperChain.size());
     auto add = [&](const Corner& c) {
         const ExactPoint p = crossing(line(c.p), line(c.q));
         const PlanePoint q{approximateX(p), approximateY(p)};

@@ -24,12 +24,14 @@ struct ClipBox {
 
 class Region {
 public:
-    /// From `count` segments x1 y1 x2 y2; those of zero length are left out.
+    /// From `count` segments x1 y1 x2 y2, which must outlive the region: it
+    /// keeps of each line only the segment's place and works out the line
+    /// again where it needs it. Those of zero length are left out.
     Region(const std::int32_t* segments, std::int32_t count);
     /// From half-planes whose a and b stay below 2^41 in magnitude and whose c
-    /// stays below 2^106; the decision is exact for those of segments only,
-    /// but any of them can be clipped.
-    explicit Region(const std::vector<HalfPlane>& halfPlanes);
+    /// stays below 2^106, kept in their own storage; the decision is exact for
+    /// those of segments only, but any of them can be clipped.
+    explicit Region(std::vector<HalfPlane> halfPlanes);
 
     RegionKind kind() const { return kind_; }
     bool bounded() const { return bounded_; }
@@ -37,23 +39,37 @@ public:
     std::int64_t halfPlaneCount() const { return halfPlanes_; }
 
     ClippedRegion clip(const ClipBox& box) const;
-    /// The whole region, when it is bounded, as clip would give it.
-    ClippedRegion whole() const { return {kind_, whole_}; }
+    /// The whole region, when it is bounded and not let go, as clip would
+    /// give it; otherwise empty.
+    const ClippedRegion& whole() const { return whole_; }
+    /// Lets the whole region go, for its room: clip gives it again.
+    void letWholeGo() { whole_ = ClippedRegion(); }
 
 private:
     struct Walk;
     Walk walk(const ClipBox& box, bool wantPolygon) const;
-    void add(const HalfPlane& h);
+    /// Line k of the envelopes' lines: lower bounds first, then upper bounds.
+    HalfPlane line(std::size_t k) const {
+        return fromSegments_ ? leftOf(segments_ + 4 * static_cast<std::size_t>(order_[k])) : table_[k];
+    }
+    void addSide(const HalfPlane& h);
     void decide();
 
-    std::vector<HalfPlane> lower_;  // b > 0, by slope rising; one of each slope, the strictest
-    std::vector<HalfPlane> upper_;  // b < 0, by slope falling; one of each slope, the strictest
-    bool hasLeft_ = false;          // the strictest x >= bound, when there is one
-    bool hasRight_ = false;         // the strictest x <= bound
+    bool fromSegments_ = true;
+    const std::int32_t* segments_ = nullptr;
+    // The lines as segments' places (from segments) or as half-planes (given):
+    // b > 0 by slope rising, then b < 0 by slope falling; one of each slope,
+    // the strictest.
+    std::vector<std::int32_t> order_;
+    std::vector<HalfPlane> table_;
+    std::size_t lowerCount_ = 0;
+    std::size_t lineCount_ = 0;
+    bool hasLeft_ = false;  // the strictest x >= bound, when there is one
+    bool hasRight_ = false;  // the strictest x <= bound
     HalfPlane left_{};
     HalfPlane right_{};
     std::int64_t halfPlanes_ = 0;
     RegionKind kind_ = RegionKind::empty;
     bool bounded_ = false;
-    std::vector<PlanePoint> whole_;  // kept from the decision when bounded
+    ClippedRegion whole_;  // kept from the decision when bounded
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,20 +98,27 @@ bool checkerAccepts(double x, double y, const std::int32_t* segments, std::int32
            judgePoint(x, y, segments, count, [](std::int32_t, const std::int32_t*, double) {}).accepted;
 }
 
+std::optional<PlanePoint> findWitnessWithin(const Region& region, const std::int32_t* segments, std::int32_t count) {
+    if (region.kind() == RegionKind::empty) return std::nullopt;
+    return searchSquares(region, segments, count, region.kind());
+}
+
 std::optional<PlanePoint> findWitness(const Region& region, const std::int32_t* segments, std::int32_t count) {
     if (region.kind() == RegionKind::empty) return std::nullopt;
-    if (auto found = searchSquares(region, segments, count, region.kind())) return found;
+    if (auto found = findWitnessWithin(region, segments, count)) return found;
     // A region thinner than the doubles can resolve may still hold accepted
     // points within the tolerance of it.
     return findNearMiss(segments, count);
 }
 
 std::optional<PlanePoint> findNearMiss(const std::int32_t* segments, std::int32_t count) {
+    // Reserved whole, and handed to the region, which sorts them in place.
     std::vector<HalfPlane> halfPlanes;
+    halfPlanes.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t* s = segments + 4 * static_cast<std::size_t>(i);
         if (s[0] != s[2] || s[1] != s[3]) halfPlanes.push_back(relaxed(s));
     }
-    const Region region(halfPlanes);
+    const Region region(std::move(halfPlanes));
     return searchSquares(region, segments, count, RegionKind::degenerate);
 }

@@ -14,10 +14,15 @@
 bool checkerAccepts(double x, double y, const std::int32_t* segments, std::int32_t count);
 
 /// A point well inside the region when it has area, a point of it otherwise,
-/// that the checker accepts; none when the region is empty or no point tried
-/// is accepted.
+/// that the checker accepts, from the region alone; none when it is empty or
+/// no point tried is accepted.
+std::optional<PlanePoint> findWitnessWithin(const Region& region, const std::int32_t* segments, std::int32_t count);
+
+/// As findWitnessWithin, then a near miss when none is found there, for a
+/// region thinner than the doubles can resolve.
 std::optional<PlanePoint> findWitness(const Region& region, const std::int32_t* segments, std::int32_t count);
 
 /// A point that the checker accepts though it lies outside the region: tried
 /// in the region whose lines are all moved out by nine tenths of the tolerance.
+/// It builds that region of its own: call it with no other region held.
 std::optional<PlanePoint> findNearMiss(const std::int32_t* segments, std::int32_t count);

@@ -5,8 +5,15 @@
 //   generate_data polygon N FOLDER    a regular N-gon of radius 10^8, rounded to integers,
 //                                     and a point 0.001 outside the middle of its first edge
 //   generate_data failing N FOLDER    N upward segments left of the point, which fails them all
+//   generate_data answers N FOLDER    the jury's answers of the validator's paths on a convex
+//                                     lattice N-gon whose every edge bounds the region: its
+//                                     segments alone (polygon.txt), with one more that leaves
+//                                     no point (emptied.txt), each after a Point or an
+//                                     Impossible line, a bare Impossible, and the regular
+//                                     N-gon of `polygon` emptied after either line
 // Each folder gets input.txt, output.txt and answer.txt, judged as accepted but
 // for the polygon's, whose rounded edges the point fails by up to about 118.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -135,6 +142,101 @@ void polygon(long count, const std::string& folder) {
     std::fclose(output);
 }
 
+// A segment whose left side lies beyond the polygon: with it no point is left,
+// by far more than the tolerance.
+constexpr char emptyingSegment[] = "200000000 0 200000000 -1\n";
+
+// A convex polygon of `count` (a multiple of 4) lattice edges in distinct
+// directions, every one of them an edge of the region: the primitive vectors
+// of the smallest square that has enough, by angle, less whole turns of four
+// of the longest; their running sums are the corners, centred on the origin.
+std::string convexEdges(long count) {
+    struct Step {
+        long long dx, dy;
+    };
+    std::vector<Step> steps;
+    for (long long k = 1; static_cast<long>(steps.size()) < count; ++k) {
+        steps.clear();
+        for (long long dx = -k; dx <= k; ++dx) {
+            for (long long dy = -k; dy <= k; ++dy) {
+                long long a = dx < 0 ? -dx : dx, b = dy < 0 ? -dy : dy;
+                while (b != 0) a = std::exchange(b, a % b);
+                if (a == 1) steps.push_back({dx, dy});
+            }
+        }
+    }
+    // A step and its three turns by a right angle have one length: drop the longest in fours.
+    std::sort(steps.begin(), steps.end(), [](const Step& p, const Step& q) {
+        const long long lp = p.dx * p.dx + p.dy * p.dy, lq = q.dx * q.dx + q.dy * q.dy;
+        if (lp != lq) return lp < lq;
+        return std::atan2(p.dy, p.dx) < std::atan2(q.dy, q.dx);
+    });
+    std::vector<Step> kept;
+    for (const Step& s : steps) {
+        if (s.dx > 0 && s.dy >= 0) kept.push_back(s);
+    }
+    kept.resize(static_cast<std::size_t>(count / 4));
+    const std::size_t quarter = kept.size();
+    for (int turn = 1; turn < 4; ++turn) {
+        for (std::size_t i = 0; i < quarter; ++i) {
+            const Step& s = kept[(turn - 1) * quarter + i];
+            kept.push_back({-s.dy, s.dx});
+        }
+    }
+    std::sort(kept.begin(), kept.end(), [](const Step& p, const Step& q) {
+        return std::atan2(p.dy, p.dx) < std::atan2(q.dy, q.dx);
+    });
+    std::vector<std::pair<long long, long long>> corners{{0, 0}};
+    long long minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const Step& s : kept) {
+        corners.push_back({corners.back().first + s.dx, corners.back().second + s.dy});
+        minX = std::min(minX, corners.back().first);
+        maxX = std::max(maxX, corners.back().first);
+        minY = std::min(minY, corners.back().second);
+        maxY = std::max(maxY, corners.back().second);
+    }
+    const long long cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+    std::string body;
+    char line[96];
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+        std::snprintf(line, sizeof line, "%lld %lld %lld %lld\n", corners[i].first - cx, corners[i].second - cy,
+                      corners[i + 1].first - cx, corners[i + 1].second - cy);
+        body += line;
+    }
+    return body;
+}
+
+void answers(long count, const std::string& folder) {
+    const std::string body = convexEdges(count);
+    const std::string polygon = std::to_string(count) + "\n" + body;
+    const std::string emptied = std::to_string(count + 1) + "\n" + body + emptyingSegment;
+    writeText(folder + "/polygon.txt", polygon);
+    writeText(folder + "/emptied.txt", emptied);
+    writeText(folder + "/point-polygon.txt", "Point\n" + polygon);
+    writeText(folder + "/point-emptied.txt", "Point\n" + emptied);
+    writeText(folder + "/impossible-polygon.txt", "Impossible\n" + polygon);
+    writeText(folder + "/impossible-emptied.txt", "Impossible\n" + emptied);
+    writeText(folder + "/impossible.txt", "Impossible\n");
+    // The regular N-gon of the polygon set, whose rounded corners leave most
+    // of its lines off the region, emptied the same way.
+    std::string regular = std::to_string(count + 1) + "\n";
+    for (long i = 0; i < count; ++i) {
+        const auto corner = [&](long k) {
+            const double angle = 2 * M_PI * static_cast<double>(k % count) / static_cast<double>(count);
+            return std::pair<long long, long long>{std::llround(1e8 * std::cos(angle)), std::llround(1e8 * std::sin(angle))};
+        };
+        const auto [x1, y1] = corner(i);
+        const auto [x2, y2] = corner(i + 1);
+        char line[96];
+        std::snprintf(line, sizeof line, "%lld %lld %lld %lld\n", x1, y1, x2, y2);
+        regular += line;
+    }
+    writeText(folder + "/impossible-regular-emptied.txt", "Impossible\n" + regular + emptyingSegment);
+    writeText(folder + "/point-regular-emptied.txt", "Point\n" + regular + emptyingSegment);
+    // The checker's own run on each set of segments, for its figure beside the validator's.
+    writeText(folder + "/output.txt", "Point\n0 0\n");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -150,11 +252,14 @@ int main(int argc, char* argv[]) {
     } else if (kind == "failing" && argc == 4) {
         folder = argv[3];
         failing(std::atol(argv[2]), folder);
+    } else if (kind == "answers" && argc == 4) {
+        folder = argv[3];
+        answers(std::atol(argv[2]), folder);
     } else if (kind == "polygon" && argc == 4) {
         folder = argv[3];
         polygon(std::atol(argv[2]), folder);
     } else {
-        std::fprintf(stderr, "usage: generate_data segments N FOLDER | blank-tail FOLDER | long-line FOLDER | polygon N FOLDER | failing N FOLDER\n");
+        std::fprintf(stderr, "usage: generate_data segments N FOLDER | blank-tail FOLDER | long-line FOLDER | polygon N FOLDER | failing N FOLDER | answers N FOLDER\n");
         return 2;
     }
     writeText(folder + "/input.txt", "1\n");

@@ -9,8 +9,9 @@ every time, and prints the medians of the per-round time ratios of the checker
 to each of them and the checker's peak resident memory, as measured by wait4
 in bench/launch; then the start-up, the pictures' cost (checker-icpc's, with
 the strips, and checker-picture's, with the exact region), and DMOJ's compile of
-the checker's single file (bench/single_file_compile.py). The pictures'
-rows count instructions with valgrind's callgrind where it is installed.
+the checker's single file (bench/single_file_compile.py), and checker-answer on each of
+its paths against the checker on the same segments. The pictures' rows count
+instructions with valgrind's callgrind where it is installed.
 """
 import argparse
 import os
@@ -114,29 +115,78 @@ ANSWER_SET = "segments-1M"
 ANSWER_SEGMENTS = 1_000_000
 ANSWER_TIME_TARGET = 5.0
 ANSWER_BYTES_PER_SEGMENT = 64
+ANSWER_PATHS_SET = ("answers-1M", ["answers", "1000000"])
+
+# Every path of the validator on 10^6 segments: the name, the validator and its
+# arguments (files of the set's folder, or of the mixed set's for "mixed/"), the
+# answer it reads on standard input (or None), the exit it must give, and the
+# answer file the checker is run on for its figure beside it. The polygon is a
+# convex lattice 10^6-gon, so its region keeps every segment as a corner;
+# "emptied" adds one segment that leaves no point, so the near-miss search
+# runs. The regular 10^6-gon of the polygon set, whose rounded corners keep
+# few of its lines on the region, is emptied the same way.
+ANSWER_PATHS = [
+    ("point, mixed segments", "checker-answer", ["mixed/answer.txt"], None, 0, "mixed/answer.txt"),
+    ("point, 10^6-gon", "checker-answer", ["point-polygon.txt"], None, 0, "point-polygon.txt"),
+    ("point, --picture", "checker-answer", ["point-polygon.txt", "--picture", "@svg"], None, 0, "point-polygon.txt"),
+    ("point, --segments", "checker-answer", ["point-polygon.txt", "--segments", "polygon.txt"], None, 0,
+     "point-polygon.txt"),
+    ("point, segments_in_input", "checker-answer-icpc", ["polygon.txt", "segments_in_input"], "point-polygon.txt",
+     42, "point-polygon.txt"),
+    ("point, empty region", "checker-answer", ["point-emptied.txt"], None, 1, "point-emptied.txt"),
+    ("Impossible, not empty", "checker-answer", ["impossible-polygon.txt"], None, 1, "point-polygon.txt"),
+    ("Impossible, its segments", "checker-answer", ["impossible-emptied.txt"], None, 0, "point-emptied.txt"),
+    ("Impossible, regular 10^6-gon", "checker-answer", ["impossible-regular-emptied.txt"], None, 0,
+     "point-regular-emptied.txt"),
+    ("Impossible, --picture", "checker-answer", ["impossible-emptied.txt", "--picture", "@svg"], None, 0,
+     "point-emptied.txt"),
+    ("Impossible, --segments", "checker-answer", ["impossible.txt", "--segments", "emptied.txt"], None, 0,
+     "point-emptied.txt"),
+    ("Impossible, segments_in_input", "checker-answer-icpc", ["emptied.txt", "segments_in_input"], "impossible.txt",
+     42, "point-emptied.txt"),
+]
 
 
-def answer_row(rounds):
-    """checker-answer on the answer of a test against the checker on the whole test."""
-    folder = ensure_data(ANSWER_SET, dict((d[0], d[1]) for d in DATA_SETS)[ANSWER_SET])
-    checker, validator = os.path.join(BUILD, "checker"), os.path.join(BUILD, "checker-answer")
-    answer = os.path.join(folder, "answer.txt")
+def answer_rows(rounds):
+    """Each path of checker-answer against the checker on a test of the same segments: the median of the
+    time ratios, and both peaks in bytes per segment."""
+    mixed = ensure_data(ANSWER_SET, dict((d[0], d[1]) for d in DATA_SETS)[ANSWER_SET])
+    folder = ensure_data(*ANSWER_PATHS_SET)
+    checker = os.path.join(BUILD, "checker")
+    svg = os.path.join(BUILD, "bench-answer.svg")
 
-    def validate():
-        time, peak, (status, _, _) = launch([validator, answer])
-        if status != 0:
-            sys.exit(f"{ANSWER_SET}: checker-answer found the answer invalid")
-        return time, peak
+    def place(name):
+        if name == "@svg":
+            return svg
+        if name.startswith("mixed/"):
+            return os.path.join(mixed, name[len("mixed/"):])
+        return os.path.join(folder, name) if name.endswith(".txt") else name
 
-    run_once(checker, folder)
-    validate()
-    ratios, peak = [], 0
-    for _ in range(rounds):
-        checker_time = run_once(checker, folder)[0]
-        validator_time, validator_peak = validate()
-        ratios.append(validator_time / checker_time)
-        peak = max(peak, validator_peak)
-    return statistics.median(ratios), peak * 1024 / ANSWER_SEGMENTS
+    rows = []
+    for name, program, args, stdin, status, checked in ANSWER_PATHS:
+        command = [os.path.join(BUILD, program), *map(place, args)]
+        answer_in = place(stdin) if stdin else None
+        answer = place(checked)
+        test = [os.path.join(mixed, "input.txt"), os.path.join(mixed if checked.startswith("mixed/") else folder,
+                                                               "output.txt"), answer]
+
+        def validate():
+            time, peak, (got, _, err) = launch(command, stdin=answer_in)
+            if got != status:
+                sys.exit(f"{name}: {program} exited {got}, not {status}: {err.decode(errors='replace')}")
+            return time, peak
+
+        launch([checker, *test])
+        validate()
+        ratios, peak, checker_peak = [], 0, 0
+        for _ in range(rounds):
+            checker_time, checker_rss, _ = launch([checker, *test])
+            validator_time, validator_peak = validate()
+            ratios.append(validator_time / checker_time)
+            peak, checker_peak = max(peak, validator_peak), max(checker_peak, checker_rss)
+        rows.append((name, statistics.median(ratios), peak * 1024 / ANSWER_SEGMENTS,
+                     checker_peak * 1024 / ANSWER_SEGMENTS))
+    return rows
 
 
 def startup_row():
@@ -245,10 +295,11 @@ def main():
               f"{used[1]:.2f} s; with the whole library ({whole_size / 1024:.0f} KiB): {whole[0]:.2f} s, processor "
               f"{whole[1]:.2f} s; ratio {ratio[0]:.2f}, processor {ratio[1]:.2f} (target {COMPILE_TARGET})")
     if not options.only or "answer" in options.only:
-        ratio, bytes_per_segment = answer_row(options.rounds)
-        print(f"checker-answer on {ANSWER_SET}: {ratio:.2f} times the checker's time (target "
-              f"{ANSWER_TIME_TARGET:.0f}), peak {bytes_per_segment:.1f} bytes per segment "
-              f"(limit {ANSWER_BYTES_PER_SEGMENT})")
+        print(f"checker-answer's paths on 10^6 segments (time target {ANSWER_TIME_TARGET:.0f} on mixed segments, "
+              f"memory limit {ANSWER_BYTES_PER_SEGMENT} bytes a segment on every path):")
+        print(f"  {'path':<31} {'/ checker':>9} {'bytes/seg':>9} {'checker':>8}")
+        for name, ratio, bytes_per_segment, checker_bytes in answer_rows(options.rounds):
+            print(f"  {name:<31} {ratio:>9.2f} {bytes_per_segment:>9.1f} {checker_bytes:>8.1f}")
     print(f"{'data set':<18} {'checker s':>10} {'baseline s':>10} {'/base':>7} {'target':>7} {'/fscanf':>8} "
           f"{'/iostr':>7} {'target':>7} {'peak MiB':>9} {'limit MiB':>9} {'exit':>5}")
     for name, checker_time, baseline_time, (base, fscanf, iostream), target, peak, limit, peers, status in rows:

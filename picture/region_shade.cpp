@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,14 +17,18 @@ constexpr double mergedWithin = 1;
 // would be a faint hairline: it is drawn as a thick line or a dot instead.
 constexpr double thinnestShaded = 1.5;
 
-struct CanvasPoint {
-    double x, y;
-};
+// The same two doubles as a point of the plane, so that a region's corners
+// become canvas points where they lie: a million-gon is held once.
+using CanvasPoint = PlanePoint;
 
 // The convex polygon (or the segment, or the point) on the inner side of one
 // side of the box. `outside` is > 0 beyond that side.
 template <class Outside>
-std::vector<CanvasPoint> cutBy(const std::vector<CanvasPoint>& points, Outside outside) {
+std::vector<CanvasPoint> cutBy(std::vector<CanvasPoint> points, Outside outside) {
+    // Wholly on the inner side, as a region in the view is: nothing to copy.
+    if (std::none_of(points.begin(), points.end(), [&](const CanvasPoint& p) { return outside(p) > 0; })) {
+        return points;
+    }
     std::vector<CanvasPoint> kept;
     for (std::size_t k = 0; k < points.size(); ++k) {
         const CanvasPoint& a = points[k];
@@ -39,10 +44,10 @@ std::vector<CanvasPoint> cutBy(const std::vector<CanvasPoint>& points, Outside o
 }
 
 std::vector<CanvasPoint> cutTo(std::vector<CanvasPoint> points, const Box& box) {
-    points = cutBy(points, [&](const CanvasPoint& p) { return box.left - p.x; });
-    points = cutBy(points, [&](const CanvasPoint& p) { return p.x - box.right; });
-    points = cutBy(points, [&](const CanvasPoint& p) { return box.top - p.y; });
-    return cutBy(points, [&](const CanvasPoint& p) { return p.y - box.bottom; });
+    points = cutBy(std::move(points), [&](const CanvasPoint& p) { return box.left - p.x; });
+    points = cutBy(std::move(points), [&](const CanvasPoint& p) { return p.x - box.right; });
+    points = cutBy(std::move(points), [&](const CanvasPoint& p) { return box.top - p.y; });
+    return cutBy(std::move(points), [&](const CanvasPoint& p) { return p.y - box.bottom; });
 }
 
 std::vector<CanvasPoint> merged(const std::vector<CanvasPoint>& points) {
@@ -71,18 +76,18 @@ double meanWidth(const std::vector<CanvasPoint>& points) {
 }  // namespace
 
 RegionKind shadeRegion(std::string& svg, const RegionShade& region, const PlaneView& view, const Box& clip) {
-    const ClippedRegion part =
+    ClippedRegion part =
         region.within(view.worldX + (clip.left - view.canvasX) / view.scale,
                       view.worldY - (clip.bottom - view.canvasY) / view.scale,
                       view.worldX + (clip.right - view.canvasX) / view.scale,
                       view.worldY - (clip.top - view.canvasY) / view.scale);
     // Cut on the canvas, not in the plane: the region comes within a box of
     // whole numbers, which a deep zoom makes millions of canvas units wide.
-    std::vector<CanvasPoint> points;
-    for (const PlanePoint& p : part.polygon) {
-        points.push_back({view.canvasX + (p.x - view.worldX) * view.scale, view.canvasY - (p.y - view.worldY) * view.scale});
+    std::vector<CanvasPoint> points = std::move(part.polygon);
+    for (CanvasPoint& p : points) {
+        p = {view.canvasX + (p.x - view.worldX) * view.scale, view.canvasY - (p.y - view.worldY) * view.scale};
     }
-    points = merged(cutTo(points, clip));
+    points = merged(cutTo(std::move(points), clip));
     if (points.empty()) return RegionKind::empty;
 
     std::vector<double> coordinates;

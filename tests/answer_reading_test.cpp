@@ -53,12 +53,15 @@ TEST(FirstLineDeathTest, BytesThatEndTheLineOrTheMessageAreRefused) {
 TEST(NothingAfter, OnlyBlanksToTheVeryEnd) {
     BytesStream blanks(" \t\r\n \n", modeAnswer, "answer.txt");
     EXPECT_TRUE(onlyBlanksLeft(blanks.in));
-    // The checker's end-of-file bytes are not blanks here: data may follow them.
-    BytesStream mark(" \x1a", modeAnswer, "answer.txt");
-    EXPECT_FALSE(onlyBlanksLeft(mark.in));
-    EXPECT_EQ(restOf(mark.in), "\x1a");
+    // The checker's end-of-file bytes end the file here too: what follows
+    // them is never read.
+    BytesStream mark(" \x1a" "5", modeAnswer, "answer.txt");
+    EXPECT_TRUE(onlyBlanksLeft(mark.in));
     BytesStream byte255("\n\xff" "5", modeAnswer, "answer.txt");
-    EXPECT_FALSE(onlyBlanksLeft(byte255.in));
+    EXPECT_TRUE(onlyBlanksLeft(byte255.in));
+    BytesStream data(" 5\x1a", modeAnswer, "answer.txt");
+    EXPECT_FALSE(onlyBlanksLeft(data.in));
+    EXPECT_EQ(restOf(data.in), "5\x1a");
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ const std::string pointReport =
 const std::string noArea = "The region has no area: only points within the tolerance of it are accepted";
 const std::string thinStrip = "2\n0 0 2147483647 1\n1 0 -2147483646 -1\n";
 const std::string tabbedSquare = "inside\n4\n0\t0 10 0\n10 0 10 10\n10 10 0 10\n0 10 0 0\n";
+const std::string uncheckedImpossible =
+    "answer: valid\nclaim: impossible\nwarning: The claim was not checked: no segments were given to check it against\n";
+// Two lines that leave no point, though the checker accepts points between them.
+const std::string nearlyMeeting = "2\n0 0 2147483646 1\n2147483647 1 1 0\n";
 const std::string usage =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n";
 
@@ -116,6 +120,35 @@ const CheckerCase cases[] = {
               "answer: valid\nclaim: impossible\nsegments: 2 (0 of zero length)\nregion: empty\n"
               "warning: The region is empty by less than the tolerance: the checker accepts the point "
               "0.5 0\n"),
+    validated("point answer empty by less than the tolerance", "p\n" + nearlyMeeting, {"--output", "out.txt"}, 1,
+              "answer: invalid\nclaim: point\nsegments: 2 (0 of zero length)\nregion: empty\n"
+              "reason: The region is empty, but by less than the tolerance: the checker accepts the point "
+              "1073741823.5 0.5\n")
+        .leaving({}),
+    // An output of an earlier answer must not pass for this one's.
+    withFile(validated("invalid answer removes an earlier output", "p\n2\n0 1 1 1\n1 0 0 0\n", {"--output", "out.txt"},
+                       1,
+                       "answer: invalid\nclaim: point\nsegments: 2 (0 of zero length)\nregion: empty\n"
+                       "reason: The region is empty: no point is accepted\n"),
+             "out.txt", "p\n0.5 0.5\n")
+        .removing({"out.txt"}),
+    withFile(validated("refuted impossible removes an earlier output", std::string("Impossible\n") + (squareAnswer + 7),
+                       {"--output", "out.txt"}, 1,
+                       "answer: invalid\nclaim: impossible\nsegments: 4 (0 of zero length)\nregion: area\n"
+                       "bounded: yes\nwitness: 5 5\nreason: The region is not empty: the checker accepts the point 5 5\n"),
+             "out.txt", "Impossible\n")
+        .removing({"out.txt"}),
+    withFile(validated("malformed segments' file removes an earlier output", "Impossible\n",
+                       {"--segments", "seg.txt", "--output", "out.txt"}, 2, "")
+                 .withErr("Expected integer, but \"x\" found (seg.txt)\n"),
+             "seg.txt", "1\n0 0 x 0\n")
+        .leaving({{"out.txt", std::nullopt}})
+        .removing({"out.txt"}),
+    validated("output named /dev/null for an invalid answer", "p\n2\n0 1 1 1\n1 0 0 0\n", {"--output", "/dev/null"},
+              1,
+              "answer: invalid\nclaim: point\nsegments: 2 (0 of zero length)\nregion: empty\n"
+              "reason: The region is empty: no point is accepted\n")
+        .leaving({}),
     withFile(validated("impossible checked against a segments' file", "Impossible\n", {"--segments", "seg.txt"}, 1,
                        "answer: invalid\nclaim: impossible\nsegments: 1 (0 of zero length)\nregion: area\n"
                        "bounded: no\nwitness: 0 0.5\n"
@@ -142,8 +175,16 @@ const CheckerCase cases[] = {
               "answer: invalid\nclaim: point\nreason: Unexpected end of file - int32 expected (answer.txt)\n"),
     validated("more after the segments", std::string(squareAnswer) + "5\n", 1,
               "answer: invalid\nclaim: point\nreason: Extra information after the segments (answer.txt)\n"),
-    validated("byte 255 after the segments", std::string(squareAnswer) + "\xff", 1,
-              "answer: invalid\nclaim: point\nreason: Extra information after the segments (answer.txt)\n"),
+    // Bytes 26 and 255 end the file wherever the checker would next read, so
+    // nothing after them is judged, whatever stands before them.
+    validated("byte 255 after the segments", std::string(squareAnswer) + "\xff" "5\n", 0, squareReport),
+    validated("byte 26 after the segments and a blank", std::string(squareAnswer) + " \x1a" "5\n", 0, squareReport),
+    validated("impossible, then byte 26", "Impossible\n\x1a", 0, uncheckedImpossible),
+    validated("impossible, then byte 255", "Impossible\n\xff", 0, uncheckedImpossible),
+    validated("impossible, a blank, then byte 26", "Impossible\n \x1a", 0, uncheckedImpossible),
+    validated("impossible, an empty line, then byte 26", "Impossible\n\n\x1a", 0, uncheckedImpossible),
+    validated("impossible after CR LF, then byte 26 and more", "Impossible\r\n\x1a" "1\n0 0 1 0\n", 0,
+              uncheckedImpossible),
     validated("impossible followed by a word", "Impossible\nnone\n", 1,
               "answer: invalid\nclaim: impossible\nreason: Expected integer, but \"none\" found (answer.txt)\n"),
     validated("byte 0 in the first line", std::string("in\0side\n0\n", 10), 1,
@@ -179,6 +220,33 @@ const CheckerCase cases[] = {
               "answer: invalid\nclaim: point\n"
               "reason: line 3, byte 2: expected one space between integers, found a tab (0x09)\n"),
     validated("tab between integers without --layout", tabbedSquare, 0, squareReport),
+    // Nothing is written over a file the validator reads or writes besides.
+    validated("output naming the answer", squareAnswer, {"--output", "answer.txt"}, 2, "")
+        .withErr("Two of the files named are one: the answer \"answer.txt\" and the output \"answer.txt\"\n")
+        .leaving({}),
+    validated("picture naming the answer by another path", squareAnswer, {"--picture", "./answer.txt"}, 2, "")
+        .withErr("Two of the files named are one: the answer \"answer.txt\" and the picture \"./answer.txt\"\n")
+        .leaving({}),
+    validated("output naming the answer through a link", squareAnswer, {"--output", "link.txt"}, 2, "")
+        .withLink("link.txt", "answer.txt")
+        .withErr("Two of the files named are one: the answer \"answer.txt\" and the output \"link.txt\"\n")
+        .leaving({}),
+    withFile(validated("output naming the segments' file", "Impossible\n", {"--segments", "seg.txt", "--output", "seg.txt"},
+                       2, "")
+                 .withErr("Two of the files named are one: the segments' file \"seg.txt\" and the output \"seg.txt\"\n"),
+             "seg.txt", "1\n0 0 1 0\n")
+        .leaving({}),
+    validated("output and picture naming one file", squareAnswer, {"--output", "x.txt", "--picture", "x.txt"}, 2, "")
+        .withErr("Two of the files named are one: the output \"x.txt\" and the picture \"x.txt\"\n")
+        .leaving({}),
+    validated("segments' file naming the answer", squareAnswer, {"--segments", "answer.txt"}, 2, "")
+        .withErr("Two of the files named are one: the answer \"answer.txt\" and the segments' file \"answer.txt\"\n")
+        .leaving({}),
+    // The report is the result: lost on a full disk, the run has failed.
+    validated("report on a full disk", squareAnswer, {"--output", "out.txt"}, 2, "")
+        .withOutputToFullDisk()
+        .withErr("Can not write the report to standard output\n")
+        .leaving({}),
 };
 
 class AnswerValidator : public testing::TestWithParam<CheckerCase> {};
@@ -252,6 +320,15 @@ const CheckerCase icpcCases[] = {
     icpc("point line twice", "\n", squareAnswer, {"point_line=inside", "point_line=inside"}, 1, "")
         .withErr("The flag point_line= is given twice\n"),
     icpc("answer on a pipe", "\n", "", {}, 42, squareReport).withInput(Input::pipe, squareAnswer),
+    icpc("report on a full disk", "\n", squareAnswer, {}, 1, "")
+        .withOutputToFullDisk()
+        .withErr("Can not write the report to standard output\n"),
+    icpc("impossible and byte 26 after a blank", "\n", "Impossible\n \x1a", {}, 42, uncheckedImpossible),
+    icpc("point answer empty by less than the tolerance", nearlyMeeting, "p\n" + nearlyMeeting, {"segments_in_input"},
+         43,
+         "answer: invalid\nclaim: point\nsegments: 2 (0 of zero length)\nregion: empty\n"
+         "reason: The region is empty, but by less than the tolerance: the checker accepts the point "
+         "1073741823.5 0.5\n"),
     icpc("standard input closed", "\n", squareAnswer, {}, 1, "")
         .withInput(Input::closed)
         .withErr("Standard input, the answer, is closed\n"),

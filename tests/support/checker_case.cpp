@@ -111,6 +111,12 @@ CheckerCase CheckerCase::withInput(ProcessOptions::Input kind, std::string text)
     return row;
 }
 
+CheckerCase CheckerCase::withOutputToFullDisk() const {
+    CheckerCase row = *this;
+    row.outputToFullDisk = true;
+    return row;
+}
+
 CheckerCase CheckerCase::withLink(std::string name, std::string target) const {
     CheckerCase row = *this;
     row.links[std::move(name)] = std::move(target);
@@ -164,6 +170,7 @@ void expectCheckerCase(const CheckerCase& row) {
         options.timeLimitMs = 300000;
         options.input = row.input;
         options.inputText = row.inputText;
+        options.outputToFullDisk = row.outputToFullDisk;
         result = runProcess(argv, options);
         opened = watch.counts();
     }

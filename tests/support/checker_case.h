@@ -26,6 +26,7 @@ struct CheckerCase {
     std::string executable = "checker";
     ProcessOptions::Input input = ProcessOptions::Input::devNull;
     std::string inputText;  // see ProcessOptions
+    bool outputToFullDisk = false;  // see ProcessOptions
     // Every file of the folder after the run, when set: those written before it
     // and those the run must leave, with their bytes (nullopt: any bytes).
     // Nothing else may appear.
@@ -42,6 +43,8 @@ struct CheckerCase {
     CheckerCase withFileSizeLimit(rlim_t bytes) const;
     CheckerCase on(std::string executableName) const;
     CheckerCase withInput(ProcessOptions::Input kind, std::string text = "") const;
+    /// Standard output on a full disk, where every write fails.
+    CheckerCase withOutputToFullDisk() const;
     CheckerCase withLink(std::string name, std::string target) const;
     /// Skipped where the tests run as root, whom no permission stops.
     CheckerCase withoutReadPermission(std::string name) const;

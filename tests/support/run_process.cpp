@@ -62,6 +62,12 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         dup2(outPipe[1], STDOUT_FILENO);
+        if (options.outputToFullDisk) {
+            const int full = open("/dev/full", O_WRONLY);
+            if (full < 0) _exit(127);
+            dup2(full, STDOUT_FILENO);
+            ::close(full);
+        }
         dup2(errPipe[1], STDERR_FILENO);
         for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) ::close(fd);
         if (chdir(options.workDir.c_str()) != 0) _exit(127);

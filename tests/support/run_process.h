@@ -26,6 +26,7 @@ struct ProcessOptions {
     enum class Input { devNull, file, pipe, closed };
     Input input = Input::devNull;
     std::string inputText;  // the file's name for Input::file, the bytes for Input::pipe
+    bool outputToFullDisk = false;  // standard output is /dev/full: every write to it fails
 };
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {});
