@@ -323,7 +323,8 @@ const CheckerCase icpcCases[] = {
     icpc("report on a full disk", "\n", squareAnswer, {}, 1, "")
         .withOutputToFullDisk()
         .withErr("Can not write the report to standard output\n"),
-    icpc("impossible and byte 26 after a blank", "\n", "Impossible\n \x1a", {}, 42, uncheckedImpossible),
+    icpc("impossible and byte 26 after a blank, read loosely", "\n", "Impossible\n \x1a", {"loose_layout"}, 42,
+         uncheckedImpossible),
     icpc("point answer empty by less than the tolerance", nearlyMeeting, "p\n" + nearlyMeeting, {"segments_in_input"},
          43,
          "answer: invalid\nclaim: point\nsegments: 2 (0 of zero length)\nregion: empty\n"
