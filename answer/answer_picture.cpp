@@ -1,6 +1,6 @@
 #include "answer/answer_picture.h"
 
-#include "answer/exact_region_shade.h"
+#include "picture/exact_region_shade.h"
 #include "answer/witness.h"
 #include "checker/point_judging.h"
 #include "picture/segment_choice.h"

@@ -1,7 +1,7 @@
 #include "answer/answer_validation.h"
 
 #include "answer/answer_reading.h"
-#include "answer/region.h"
+#include "region/region.h"
 #include "answer/witness.h"
 #include "checker/segment_reading.h"
 #include "harness/globals.h"

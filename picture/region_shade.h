@@ -5,7 +5,7 @@
 // that an executable that draws only the strips holds no region code.
 #pragma once
 
-#include "answer/clipped_region.h"
+#include "region/clipped_region.h"
 #include "picture/label_placement.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "fuzz/region/region_diff.h"
 
 #include "answer/answer_reading.h"
-#include "answer/region.h"
+#include "region/region.h"
 #include "answer/witness.h"
 #include "checker/segment_reading.h"
 #include "stream/in_stream.h"

@@ -1,4 +1,4 @@
-#include "answer/region.h"
+#include "region/region.h"
 
 #include <algorithm>
 #include <cmath>

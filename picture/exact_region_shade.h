@@ -3,7 +3,7 @@
 // the interface.
 #pragma once
 
-#include "answer/region.h"
+#include "region/region.h"
 #include "picture/region_shade.h"
 
 #include <cstdint>

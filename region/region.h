@@ -5,8 +5,8 @@
 // after that (the decision, the region clipped to a box) costs O(m).
 #pragma once
 
-#include "answer/clipped_region.h"
-#include "answer/half_plane.h"
+#include "region/clipped_region.h"
+#include "region/half_plane.h"
 
 #include <cstdint>
 #include <vector>

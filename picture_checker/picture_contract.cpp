@@ -1,6 +1,6 @@
-#include "picture/picture_contract.h"
+#include "picture_checker/picture_contract.h"
 
-#include "answer/exact_region_shade.h"
+#include "picture/exact_region_shade.h"
 #include "harness/bind_files.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
