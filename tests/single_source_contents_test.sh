@@ -25,10 +25,10 @@ expect_without() {  # expect_without MAIN PATTERN...: none of its sources matche
     grep -qx "$main" <<<"$sources" || { echo "$main's single source lacks its main" >&2; exit 1; }
 }
 
-expect_without dmoj/main.cpp '^(picture|icpc|cms|answer)/' '^harness/(command_line|help_text)\.cpp$'
-expect_without cms/main.cpp '^(picture|icpc|dmoj)/' '^harness/(command_line|help_text)\.cpp$'
+expect_without dmoj/main.cpp '^(picture|icpc|cms|answer)/' '^console/'
+expect_without cms/main.cpp '^(picture|icpc|dmoj)/' '^console/'
 expect_without checker/main.cpp '^(picture|icpc|cms|dmoj)/' '^verdict/text_escape\.cpp$'
-expect_without icpc/main.cpp '^(cms|dmoj|answer|region)/' '^picture/exact_region_shade\.cpp$' '^harness/(command_line|help_text)\.cpp$'
+expect_without icpc/main.cpp '^(cms|dmoj|answer|region)/' '^picture/exact_region_shade\.cpp$' '^console/'
 expect_without picture_checker/main.cpp '^(icpc|cms|dmoj)/'
 sources_of icpc/main.cpp | grep -qx picture/verdict_picture.cpp || { echo "icpc/main.cpp lacks the picture" >&2; exit 1; }
 sources_of picture_checker/main.cpp | grep -qx region/region.cpp || { echo "picture_checker/main.cpp lacks the region" >&2; exit 1; }

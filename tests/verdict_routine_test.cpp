@@ -2,7 +2,7 @@
 #include "tests/support/verdict_death.h"
 
 #include "harness/globals.h"
-#include "verdict/report_file.h"
+#include "console/report_file.h"
 #include "verdict/verdict.h"
 #include "verdict/verdict_routine.h"
 

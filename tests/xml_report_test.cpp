@@ -3,7 +3,7 @@
 #include "tests/support/temp_dir.h"
 
 #include "harness/globals.h"
-#include "verdict/report_file.h"
+#include "console/report_file.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>

@@ -1,7 +1,7 @@
 #include "verdict/verdict_routine.h"
 
 #include "harness/globals.h"
-#include "verdict/console_contract.h"
+#include "console/console_contract.h"
 #include "verdict/refusal_hook.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_contract.h"

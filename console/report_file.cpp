@@ -1,4 +1,4 @@
-#include "verdict/report_file.h"
+#include "console/report_file.h"
 
 #include "harness/globals.h"
 #include "verdict/result_codes.h"

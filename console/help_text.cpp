@@ -1,4 +1,4 @@
-#include "harness/help_text.h"
+#include "console/help_text.h"
 
 #include "harness/globals.h"
 

@@ -1,8 +1,8 @@
-#include "harness/command_line.h"
+#include "console/command_line.h"
 
 #include "harness/bind_files.h"
 #include "harness/globals.h"
-#include "harness/help_text.h"
+#include "console/help_text.h"
 #include "verdict/verdict.h"
 
 #include <cstdlib>
