@@ -1,8 +1,8 @@
 #include "console/command_line.h"
 
-#include "harness/bind_files.h"
-#include "harness/globals.h"
 #include "console/help_text.h"
+#include "console/report_settings.h"
+#include "harness/bind_files.h"
 #include "verdict/verdict.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "console/console_contract.h"
 
-#include "harness/globals.h"
 #include "console/report_file.h"
+#include "console/report_settings.h"
 #include "verdict/result_codes.h"
 
 #include <cstdio>
