@@ -11,7 +11,6 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DMOJ_MAIN = os.path.join(ROOT, "dmoj", "main.cpp")
 TARGET = 0.5
 
 
@@ -38,8 +37,8 @@ def compile_row(rounds):
         used = os.path.join(folder, "checker-dmoj.cpp")
         whole = os.path.join(folder, "checker-dmoj-whole-library.cpp")
         amalgamate = os.path.join(ROOT, "deploy", "amalgamate.py")
-        subprocess.run(["python3", amalgamate, DMOJ_MAIN, used], check=True)
-        subprocess.run(["python3", amalgamate, "--whole-library", DMOJ_MAIN, whole], check=True)
+        subprocess.run(["python3", amalgamate, "checker-dmoj", used], check=True)
+        subprocess.run(["python3", amalgamate, "--whole-library", "checker-dmoj", whole], check=True)
         executable = os.path.join(folder, "checker")
         timed_compile(used, executable)
         used_times, whole_times = [], []
