@@ -1,12 +1,13 @@
 #include "answer/answer_validation.h"
 
 #include "answer/answer_reading.h"
-#include "region/region.h"
 #include "answer/witness.h"
+#include "checker/empty_answer.h"
+#include "checker/impossible_word.h"
 #include "checker/segment_reading.h"
 #include "harness/globals.h"
-
-#include <new>
+#include "region/region.h"
+#include "verdict/contract_run.h"
 
 namespace {
 
@@ -37,18 +38,16 @@ void requireSameSegments(AnswerContract& contract, const std::int32_t* own, std:
 }  // namespace
 
 void validateAnswerWith(AnswerContract& contract, RegisterAnswerCall registerCall, int argc, char* argv[]) {
-    verdictContract = &contract;
-    try {
-        validateAnswer(contract, registerCall(contract, argc, argv));
-    } catch (const std::bad_alloc&) {
-        contract.badCall("Not enough memory to read the files");
-    }
+    runUnderContract(
+        contract, [&] { validateAnswer(contract, registerCall(contract, argc, argv)); },
+        [&](const char* message) { contract.badCall(message); });
 }
 
 void validateAnswer(AnswerContract& contract, const ValidationOptions& options) {
     AnswerReport& report = contract.report;
     contract.firstLine = readFirstLine(ans);
-    const bool impossible = contract.firstLine == "Impossible";
+    refuseEmptyAnswer(ans);
+    const bool impossible = contract.firstLine == impossibleWord;
     report.impossible = impossible;
 
     std::int32_t* segments = nullptr;

@@ -1,5 +1,6 @@
 #include "picture/segment_choice.h"
 
+#include "checker/segment_box.h"
 #include "checker/signed_distance.h"
 
 #include <algorithm>
@@ -34,20 +35,13 @@ double squaredDistanceToSegment(double x, double y, const std::int32_t* s) {
     return ex * ex + ey * ey;
 }
 
-// The box of every segment, in one pass the compiler turns into vector code.
+// The box of every segment; empty when there is none.
 PlaneBox boxOf(const std::int32_t* s, std::size_t count) {
-    std::int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
-    for (std::size_t i = 0; i < 2 * count; ++i) {
-        const std::int32_t x = s[2 * i], y = s[2 * i + 1];
-        minX = x < minX ? x : minX;
-        maxX = x > maxX ? x : maxX;
-        minY = y < minY ? y : minY;
-        maxY = y > maxY ? y : maxY;
-    }
     PlaneBox box;
     if (count > 0) {
-        box.add(minX, minY);
-        box.add(maxX, maxY);
+        const SegmentBox ends = segmentBox(s, count);
+        box.add(ends.minX, ends.minY);
+        box.add(ends.maxX, ends.maxY);
     }
     return box;
 }
