@@ -2,6 +2,7 @@
 
 #include "console/help_text.h"
 #include "console/report_settings.h"
+#include "console/usage_text.h"
 #include "harness/bind_files.h"
 #include "verdict/verdict.h"
 
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr char usageHead[] = "Program must be run with the following arguments: ";
-constexpr char usagePattern[] = "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]";
 constexpr char helpHint[] = "\nUse \"--help\" to get help information";
 
 }  // namespace

@@ -42,7 +42,7 @@ public:
 
 private:
     struct Walk;
-    Walk walk(const ClipBox& box, bool wantPolygon) const;
+    Walk walk(const ClipBox& box) const;
     void add(const HalfPlane& h);
     void decide();
 
