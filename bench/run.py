@@ -9,7 +9,7 @@ every time, and prints the medians of the per-round time ratios of the checker
 to each of them and the checker's peak resident memory, as measured by wait4
 in bench/launch; then the start-up, the pictures' cost (checker-icpc's, with
 the strips, and checker-picture's, with the exact region), and DMOJ's compile of
-the checker's single file (bench/single_file_compile.py).
+the checker's single file against 039e1e2's (bench/single_file_compile.py).
 """
 import argparse
 import os
@@ -17,7 +17,7 @@ import statistics
 import subprocess
 import sys
 
-from single_file_compile import TARGET as COMPILE_TARGET, compile_row
+from single_file_compile import EARLIER as COMPILE_EARLIER, TARGET as COMPILE_TARGET, compile_row
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, "build-bench")
@@ -210,10 +210,12 @@ def main():
             print(f"  checker-picture, with the exact region: {overhead * 100:.1f}%, {size / 1024:.0f} KiB, "
                   f"{max(extra, 0) / 1024:.1f} MiB more at the peak")
     if not options.only or "compile" in options.only:
-        used, whole, ratio, (used_size, whole_size) = compile_row(options.rounds)
+        used, earlier, whole, ratio, (used_size, earlier_size, whole_size) = compile_row(options.rounds)
         print(f"DMOJ's compile of checker-dmoj.cpp ({used_size / 1024:.0f} KiB): {used[0]:.2f} s, processor "
-              f"{used[1]:.2f} s; with the whole library ({whole_size / 1024:.0f} KiB): {whole[0]:.2f} s, processor "
-              f"{whole[1]:.2f} s; ratio {ratio[0]:.2f}, processor {ratio[1]:.2f} (target {COMPILE_TARGET})")
+              f"{used[1]:.2f} s; {COMPILE_EARLIER}'s file ({earlier_size / 1024:.0f} KiB): {earlier[0]:.2f} s, "
+              f"processor {earlier[1]:.2f} s; ratio {ratio[0]:.2f}, processor {ratio[1]:.2f} (target "
+              f"{COMPILE_TARGET}); with the whole library ({whole_size / 1024:.0f} KiB): {whole[0]:.2f} s, "
+              f"processor {whole[1]:.2f} s")
     if not options.only or "answer" in options.only:
         ratio, bytes_per_segment = answer_row(options.rounds)
         print(f"checker-answer on {ANSWER_SET}: {ratio:.2f} times the checker's time (target "
