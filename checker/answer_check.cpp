@@ -26,8 +26,8 @@ void checkAnswer() {
     // line of any length costs the judge no memory. An empty first line is
     // judged like any other, but a file with no byte at all is a jury's file
     // gone wrong, not an answer: that is known before the output is read.
-    const FirstLines lines = readFirstLines(ans, ouf, quitfMessageLimit + VerdictContract::firstLineShown, quitfMessageLimit,
-                                            [] { refuseEmptyAnswer(ans); });
+    const FirstLines lines = readFirstLines(ans, ouf, quitfMessageLimit + VerdictContract::firstLineShown,
+                                            quitfMessageLimit, [] { refuseEmptyAnswer(ans); });
     verdictContract->noteFirstLines(lines.expected, lines.found, lines.same);
     if (!lines.same) quitf(resultWrongAnswer, "expected %s, found %s", lines.expected.c_str(), lines.found.c_str());
     if (lines.expectedIs(impossibleWord)) quitf(resultOk, "%s", lines.expected.c_str());

@@ -90,7 +90,8 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     // The nearby segments; the one giving the largest distance comes last, over them.
     const auto drawNear = [&](std::int32_t index, const char* line) {
         const std::int32_t* s = j.segment(index);
-        double x1 = zoom.toCanvasX(s[0]), y1 = zoom.toCanvasY(s[1]), x2 = zoom.toCanvasX(s[2]), y2 = zoom.toCanvasY(s[3]);
+        double x1 = zoom.toCanvasX(s[0]), y1 = zoom.toCanvasY(s[1]);
+        double x2 = zoom.toCanvasX(s[2]), y2 = zoom.toCanvasY(s[3]);
         if (!clipTo(reach, x1, y1, x2, y2)) return;
         if (region == nullptr) appendInnerStrip(svg, "in", x1, y1, x2, y2, stripWidth);
         appendPath(svg, line, {x1, y1, x2, y2}, false);
@@ -112,7 +113,8 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     drawNear(j.farthestSegment, d >= tolerance ? "zf zw" : "zs zw");
     svg += "</g>\n";
 
-    const double px = zoom.toCanvasX(j.x), py = zoom.toCanvasY(j.y), fx = zoom.toCanvasX(footX), fy = zoom.toCanvasY(footY);
+    const double px = zoom.toCanvasX(j.x), py = zoom.toCanvasY(j.y);
+    const double fx = zoom.toCanvasX(footX), fy = zoom.toCanvasY(footY);
     LabelPlacer labels(panel.grown(-4));
     if (std::fabs(d) * zoom.scale >= 1) {
         appendPath(svg, "dim", {px, py, fx, fy}, false);

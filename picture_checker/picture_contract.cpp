@@ -1,7 +1,7 @@
 #include "picture_checker/picture_contract.h"
 
-#include "picture/exact_region_shade.h"
 #include "harness/bind_files.h"
+#include "picture/exact_region_shade.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
 #include "verdict/whole_file.h"
