@@ -3,8 +3,6 @@
 #include "answer/answer_picture.h"
 #include "harness/globals.h"
 #include "verdict/verdict_contract.h"
-// The readers' refusals reach this contract through the verdict routine.
-#include "verdict/verdict_routine.h"
 #include "verdict/whole_file.h"
 
 #include <cstdio>

@@ -1,27 +1,20 @@
 #include "answer/answer_picture.h"
 
-#include "answer/exact_region_shade.h"
 #include "answer/witness.h"
 #include "checker/point_judging.h"
+#include "checker/segment_box.h"
+#include "picture/exact_region_shade.h"
 #include "picture/segment_choice.h"
 #include "picture/verdict_picture.h"
 #include "verdict/result_codes.h"
-
-#include <algorithm>
-#include <cmath>
 
 std::string drawAnswerPicture(const AnswerReport& report, const std::int32_t* segments, std::int32_t count,
                               std::optional<PlanePoint> point, const Region* decided) {
     // Without a point of its own, the picture looks at the middle of the segments.
     if (!point && count > 0) {
-        double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-        for (std::int32_t i = 0; i < 2 * count; ++i) {
-            minX = std::min(minX, static_cast<double>(segments[2 * i]));
-            maxX = std::max(maxX, static_cast<double>(segments[2 * i]));
-            minY = std::min(minY, static_cast<double>(segments[2 * i + 1]));
-            maxY = std::max(maxY, static_cast<double>(segments[2 * i + 1]));
-        }
-        point = PlanePoint{minX / 2 + maxX / 2, minY / 2 + maxY / 2};
+        const SegmentBox box = segmentBox(segments, static_cast<std::size_t>(count));
+        point = PlanePoint{static_cast<double>(box.minX) / 2 + static_cast<double>(box.maxX) / 2,
+                           static_cast<double>(box.minY) / 2 + static_cast<double>(box.maxY) / 2};
     }
     // The checker's own figures for the shown point.
     PointJudgement judgement;

@@ -1,7 +1,6 @@
 #include "answer/answer_reading.h"
 
 #include "stream/byte_classes.h"
-#include "verdict/result_codes.h"
 
 #include <cstdio>
 

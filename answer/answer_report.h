@@ -2,7 +2,7 @@
 // lines in a fixed order, each only where it applies.
 #pragma once
 
-#include "answer/region.h"
+#include "region/region.h"
 
 #include <cstdint>
 #include <optional>

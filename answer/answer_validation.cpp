@@ -2,10 +2,13 @@
 
 #include "answer/answer_layout.h"
 #include "answer/answer_reading.h"
-#include "answer/region.h"
 #include "answer/witness.h"
+#include "checker/empty_answer.h"
+#include "checker/impossible_word.h"
 #include "checker/segment_reading.h"
 #include "harness/globals.h"
+#include "region/region.h"
+#include "verdict/contract_run.h"
 
 #include <cstdlib>
 #include <new>
@@ -40,20 +43,18 @@ void requireSameSegments(AnswerContract& contract, const std::int32_t* own, std:
 }  // namespace
 
 void validateAnswerWith(AnswerContract& contract, RegisterAnswerCall registerCall, int argc, char* argv[]) {
-    verdictContract = &contract;
-    try {
-        validateAnswer(contract, registerCall(contract, argc, argv));
-    } catch (const std::bad_alloc&) {
-        contract.badCall("Not enough memory to read the files");
-    }
+    runUnderContract(
+        contract, [&] { validateAnswer(contract, registerCall(contract, argc, argv)); },
+        [&](const char* message) { contract.badCall(message); });
 }
 
 void validateAnswer(AnswerContract& contract, const ValidationOptions& options) {
     if (options.layout) requireCanonicalLayout(contract, options.pointLine ? &*options.pointLine : nullptr);
     AnswerReport& report = contract.report;
     contract.firstLine = readFirstLine(ans);
+    refuseEmptyAnswer(ans);
     if (options.pointLine) requirePointLine(contract, contract.firstLine, *options.pointLine);
-    const bool impossible = contract.firstLine == "Impossible";
+    const bool impossible = contract.firstLine == impossibleWord;
     report.impossible = impossible;
 
     std::int32_t* segments = nullptr;

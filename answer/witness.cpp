@@ -1,6 +1,7 @@
 #include "answer/witness.h"
 
 #include "checker/point_judging.h"
+#include "checker/segment_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,14 +58,9 @@ std::optional<PlanePoint> searchSquares(const Region& region, const std::int32_t
         if (auto found = tryIn(region.whole(), wanted, segments, count)) return found;
     }
     if (count > 0) {
-        std::int64_t minX = segments[0], minY = segments[1], maxX = minX, maxY = minY;
-        for (std::int32_t i = 0; i < 2 * count; ++i) {
-            minX = std::min<std::int64_t>(minX, segments[2 * i]);
-            maxX = std::max<std::int64_t>(maxX, segments[2 * i]);
-            minY = std::min<std::int64_t>(minY, segments[2 * i + 1]);
-            maxY = std::max<std::int64_t>(maxY, segments[2 * i + 1]);
-        }
-        const ClipBox around = ClipBox::of(minX - 1, minY - 1, maxX + 1, maxY + 1);
+        const SegmentBox box = segmentBox(segments, static_cast<std::size_t>(count));
+        const ClipBox around = ClipBox::of(std::int64_t{box.minX} - 1, std::int64_t{box.minY} - 1,
+                                           std::int64_t{box.maxX} + 1, std::int64_t{box.maxY} + 1);
         if (auto found = tryIn(region.clip(around), wanted, segments, count)) return found;
     }
     for (int k : squares) {

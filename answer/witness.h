@@ -5,7 +5,7 @@
 // squares, so "none found" is the outcome of that search.
 #pragma once
 
-#include "answer/region.h"
+#include "region/region.h"
 
 #include <cstdint>
 #include <optional>

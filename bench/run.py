@@ -9,9 +9,9 @@ every time, and prints the medians of the per-round time ratios of the checker
 to each of them and the checker's peak resident memory, as measured by wait4
 in bench/launch; then the start-up, the pictures' cost (checker-icpc's, with
 the strips, and checker-picture's, with the exact region), and DMOJ's compile of
-the checker's single file (bench/single_file_compile.py), and checker-answer on each of
-its paths against the checker on the same segments. The pictures' rows count
-instructions with valgrind's callgrind where it is installed.
+the checker's single file against 039e1e2's (bench/single_file_compile.py), and
+checker-answer on each of its paths against the checker on the same segments.
+The pictures' rows count instructions with valgrind's callgrind where it is installed.
 """
 import argparse
 import os
@@ -19,7 +19,7 @@ import statistics
 import subprocess
 import sys
 
-from single_file_compile import TARGET as COMPILE_TARGET, compile_row
+from single_file_compile import EARLIER as COMPILE_EARLIER, TARGET as COMPILE_TARGET, compile_row
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, "build-bench")
@@ -290,10 +290,12 @@ def main():
             print(f"  checker-picture, with the exact region: {counted} of the instructions, {overhead * 100:.1f}% "
                   f"of the time, {size / 1024:.0f} KiB, {max(extra, 0) / 1024:.1f} MiB more at the peak")
     if not options.only or "compile" in options.only:
-        used, whole, ratio, (used_size, whole_size) = compile_row(options.rounds)
+        used, earlier, whole, ratio, (used_size, earlier_size, whole_size) = compile_row(options.rounds)
         print(f"DMOJ's compile of checker-dmoj.cpp ({used_size / 1024:.0f} KiB): {used[0]:.2f} s, processor "
-              f"{used[1]:.2f} s; with the whole library ({whole_size / 1024:.0f} KiB): {whole[0]:.2f} s, processor "
-              f"{whole[1]:.2f} s; ratio {ratio[0]:.2f}, processor {ratio[1]:.2f} (target {COMPILE_TARGET})")
+              f"{used[1]:.2f} s; {COMPILE_EARLIER}'s file ({earlier_size / 1024:.0f} KiB): {earlier[0]:.2f} s, "
+              f"processor {earlier[1]:.2f} s; ratio {ratio[0]:.2f}, processor {ratio[1]:.2f} (target "
+              f"{COMPILE_TARGET}); with the whole library ({whole_size / 1024:.0f} KiB): {whole[0]:.2f} s, "
+              f"processor {whole[1]:.2f} s")
     if not options.only or "answer" in options.only:
         print(f"checker-answer's paths on 10^6 segments (time target {ANSWER_TIME_TARGET:.0f} on mixed segments, "
               f"memory limit {ANSWER_BYTES_PER_SEGMENT} bytes a segment on every path):")

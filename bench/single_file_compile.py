@@ -1,7 +1,10 @@
 """What DMOJ pays for every submission: compiling the bridged checker's single
-file, which it does in a fresh worker each time. The file of checker-dmoj,
-which holds only the library sources it uses, is compiled in turn with one that
-holds the whole library, with the command line of DMOJ's CPP17 executor.
+file, which it does in a fresh worker each time. The file of checker-dmoj, made
+from its list of the library sources it links, is compiled in turn with the
+file of commit 039e1e2, made by that commit's own amalgamation (which took a
+source for each header its first include named, and held the console contract
+and the XML report), and with one that holds the whole library, with the
+command line of DMOJ's CPP17 executor. The target is against 039e1e2's file.
 """
 import os
 import resource
@@ -11,8 +14,8 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DMOJ_MAIN = os.path.join(ROOT, "dmoj", "main.cpp")
 TARGET = 0.5
+EARLIER = "039e1e2"
 
 
 def dmoj_compile(source, executable):
@@ -31,25 +34,38 @@ def timed_compile(source, executable):
     return time.perf_counter() - start, cpu
 
 
+def earlier_file(folder, path):
+    """checker-dmoj's single file as commit EARLIER made it, from that commit's tree."""
+    tree = os.path.join(folder, EARLIER)
+    os.makedirs(tree)
+    archive = subprocess.run(["git", "-C", ROOT, "archive", EARLIER], capture_output=True, check=True).stdout
+    subprocess.run(["tar", "-x", "-C", tree], input=archive, check=True)
+    subprocess.run(["python3", os.path.join(tree, "deploy", "amalgamate.py"), os.path.join(tree, "dmoj", "main.cpp"),
+                    path], check=True)
+
+
 def compile_row(rounds):
-    """Medians, for both files, of the wall and processor times, and of the
-    per-round ratios of the two (used over whole), wall and processor."""
+    """Medians, for the three files (used, EARLIER's, whole), of the wall and
+    processor times, and of the per-round ratios of the used file's to
+    EARLIER's, wall and processor; and the three files' sizes."""
     with tempfile.TemporaryDirectory() as folder:
         used = os.path.join(folder, "checker-dmoj.cpp")
+        earlier = os.path.join(folder, f"checker-dmoj-{EARLIER}.cpp")
         whole = os.path.join(folder, "checker-dmoj-whole-library.cpp")
         amalgamate = os.path.join(ROOT, "deploy", "amalgamate.py")
-        subprocess.run(["python3", amalgamate, DMOJ_MAIN, used], check=True)
-        subprocess.run(["python3", amalgamate, "--whole-library", DMOJ_MAIN, whole], check=True)
+        subprocess.run(["python3", amalgamate, "checker-dmoj", used], check=True)
+        earlier_file(folder, earlier)
+        subprocess.run(["python3", amalgamate, "--whole-library", "checker-dmoj", whole], check=True)
         executable = os.path.join(folder, "checker")
         timed_compile(used, executable)
-        used_times, whole_times = [], []
+        times = {used: [], earlier: [], whole: []}
         for _ in range(rounds):
-            used_times.append(timed_compile(used, executable))
-            whole_times.append(timed_compile(whole, executable))
-        sizes = os.path.getsize(used), os.path.getsize(whole)
+            for source in times:
+                times[source].append(timed_compile(source, executable))
+        sizes = tuple(os.path.getsize(source) for source in times)
 
     def median(values):
         return tuple(statistics.median(column) for column in zip(*values))
 
-    ratios = [(u[0] / w[0], u[1] / w[1]) for u, w in zip(used_times, whole_times)]
-    return median(used_times), median(whole_times), median(ratios), sizes
+    ratios = [(u[0] / e[0], u[1] / e[1]) for u, e in zip(times[used], times[earlier])]
+    return median(times[used]), median(times[earlier]), median(times[whole]), median(ratios), sizes

@@ -1,5 +1,7 @@
 #include "checker/answer_check.h"
 
+#include "checker/empty_answer.h"
+#include "checker/impossible_word.h"
 #include "checker/point_judging.h"
 #include "checker/segment_reading.h"
 #include "harness/globals.h"
@@ -24,15 +26,11 @@ void checkAnswer() {
     // line of any length costs the judge no memory. An empty first line is
     // judged like any other, but a file with no byte at all is a jury's file
     // gone wrong, not an answer: that is known before the output is read.
-    const FirstLines lines = readFirstLines(
-        ans, ouf, quitfMessageLimit, quitfMessageLimit,
-        [] {
-            if (ans.metEndBeforeAnyByte()) ans.refuse("Answer file is empty");
-        },
-        VerdictContract::firstLineShown);
+    const FirstLines lines = readFirstLines(ans, ouf, quitfMessageLimit, quitfMessageLimit,
+                                            [] { refuseEmptyAnswer(ans); }, VerdictContract::firstLineShown);
     verdictContract->noteFirstLines(lines);
     if (!lines.same) quitf(resultWrongAnswer, "expected %s, found %s", lines.expected.c_str(), lines.found.c_str());
-    if (lines.expectedIs("Impossible")) quitf(resultOk, "%s", lines.expected.c_str());
+    if (lines.expectedIs(impossibleWord)) quitf(resultOk, "%s", lines.expected.c_str());
 
     const double x = ouf.readReal();
     const double y = ouf.readReal();

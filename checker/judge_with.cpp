@@ -1,18 +1,15 @@
 #include "checker/judge_with.h"
 
 #include "checker/answer_check.h"
+#include "verdict/contract_run.h"
 #include "verdict/verdict.h"
 
-#include <new>
-
 void judgeWith(VerdictContract& contract, RegisterCommandLine registerCmd, int argc, char* argv[]) {
-    verdictContract = &contract;
-    try {
-        registerCmd(argc, argv);
-        checkAnswer();
-    } catch (const std::bad_alloc&) {
-        // A line or token too long for the memory the judge allows is a fault of
-        // the judging set-up, never a crash.
-        quit(resultFail, "Not enough memory to read the files");
-    }
+    runUnderContract(
+        contract,
+        [&] {
+            registerCmd(argc, argv);
+            checkAnswer();
+        },
+        [](const char* message) { quit(resultFail, message); });
 }

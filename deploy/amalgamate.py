@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """Writes one executable as a single self-contained C++ source file.
 
-    python3 deploy/amalgamate.py [--whole-library] MAIN.cpp OUTPUT.cpp
+    python3 deploy/amalgamate.py [--whole-library] EXECUTABLE OUTPUT.cpp
 
-The file holds the library sources that MAIN.cpp uses (of the .cpp files of
-the folders listed in deploy/library_folders.txt but the executables' main.cpp
-files, the same rule the CMake build uses), in that order, then MAIN.cpp, with
-every project header inlined once where an include first needs it. A library
-source is used when the header it implements, its first project include, is
-included by MAIN.cpp or by a source already used. Judging systems that build
-validators from a flat folder with a bare compiler take it as it is; some
-(DMOJ) compile it for every submission, so what an executable never calls is
-left out. With --whole-library it holds every library source, which bench/
-compiles beside the real file to show what leaving them out saves.
+The file holds the sources listed in deploy/sources/EXECUTABLE.txt, the
+library's files that the executable links and its main.cpp last, in that
+order, with every project header inlined once where an include first needs
+it. The CMake build takes the executable's main from the same list, and a test
+holds each list to the files the linker takes from the library. Judging
+systems that build validators from a flat folder with a bare compiler take the
+file as it is; some (DMOJ) compile it for every submission, so what an
+executable never calls is left out. With --whole-library it holds every
+library source (of the folders in deploy/library_folders.txt but the
+executables' main.cpp files) before the main, which bench/ compiles beside the
+real file to show what leaving them out saves.
 """
 import os
 import re
@@ -34,34 +35,10 @@ def library_sources():
     return sources
 
 
-def project_includes(relative):
-    with open(os.path.join(ROOT, relative), encoding="utf-8") as source:
-        return [m.group(1) for m in map(LOCAL_INCLUDE.match, source.read().splitlines()) if m]
-
-
-def header_closure(relatives):
-    """Every project header that the files include, directly or through others."""
-    seen = set()
-    pending = [header for relative in relatives for header in project_includes(relative)]
-    while pending:
-        header = pending.pop()
-        if header not in seen and os.path.exists(os.path.join(ROOT, header)):
-            seen.add(header)
-            pending.extend(project_includes(header))
-    return seen
-
-
-def used_sources(main_file):
-    """The library sources MAIN.cpp needs, found to a fixed point, in library order."""
-    candidates = {source: project_includes(source)[:1] for source in library_sources()}
-    used = []
-    while True:
-        headers = header_closure([main_file] + used)
-        taken = [source for source, own in candidates.items()
-                 if source not in used and own and own[0] in headers]
-        if not taken:
-            return [source for source in candidates if source in used]
-        used.extend(taken)
+def listed_sources(executable):
+    """The executable's list: the library sources it links, then its main."""
+    with open(os.path.join(ROOT, "deploy", "sources", f"{executable}.txt")) as listing:
+        return [line.strip() for line in listing if line.strip()]
 
 
 class Amalgamation:
@@ -104,11 +81,13 @@ def main():
     if whole_library:
         arguments = arguments[1:]
     if len(arguments) != 2:
-        sys.exit("usage: amalgamate.py [--whole-library] MAIN.cpp OUTPUT.cpp")
-    main_file = os.path.relpath(os.path.abspath(arguments[0]), ROOT)
+        sys.exit("usage: amalgamate.py [--whole-library] EXECUTABLE OUTPUT.cpp")
+    sources = listed_sources(arguments[0])
+    main_file = sources[-1]
+    if whole_library:
+        sources = library_sources() + [main_file]
     amalgamation = Amalgamation()
-    sources = library_sources() if whole_library else used_sources(main_file)
-    for source in sources + [main_file]:
+    for source in sources:
         amalgamation.add(source)
     text = amalgamation.text(main_file)
     os.makedirs(os.path.dirname(os.path.abspath(arguments[1])), exist_ok=True)

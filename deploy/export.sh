@@ -45,12 +45,12 @@ mkdir -p "$dest"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A validator folder: MAIN as one source file and a build script that makes `run`.
-write_validator() {  # write_validator FOLDER MAIN SOURCE WHAT
+# A validator folder: EXECUTABLE as one source file and a build script that makes `run`.
+write_validator() {  # write_validator FOLDER EXECUTABLE SOURCE WHAT
     local folder=$1 source=$3
     rm -rf "$folder"
     mkdir -p "$folder"
-    python3 "$root/deploy/amalgamate.py" "$root/$2" "$folder/$source"
+    python3 "$root/deploy/amalgamate.py" "$2" "$folder/$source"
     cat >"$folder/build" <<SCRIPT
 #!/bin/sh
 # Builds the $4 \`run\` from the one source file beside this script.
@@ -68,10 +68,10 @@ rm -f run.o
 SCRIPT
     chmod +x "$folder/build"
 }
-write_validator "$validator" icpc/main.cpp checker-icpc.cpp "output validator"
-write_validator "$answers" answer_icpc/main.cpp checker-answer-icpc.cpp "answer validator"
-write_validator "$visualizer" visualizer/main.cpp checker-visualizer.cpp "output visualizer"
+write_validator "$validator" checker-icpc checker-icpc.cpp "output validator"
+write_validator "$answers" checker-answer-icpc checker-answer-icpc.cpp "answer validator"
+write_validator "$visualizer" checker-visualizer checker-visualizer.cpp "output visualizer"
 
-python3 "$root/deploy/amalgamate.py" "$root/cms/main.cpp" "$work/checker-cms.cpp"
+python3 "$root/deploy/amalgamate.py" checker-cms "$work/checker-cms.cpp"
 "${CXX:-g++}" -std=c++17 -O2 -static -o "$dest/checker-cms" "$work/checker-cms.cpp"
 echo "wrote $validator/, $answers/, $visualizer/ and $dest/checker-cms"

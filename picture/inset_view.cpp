@@ -16,15 +16,6 @@ constexpr double distanceShare = 0.35;  // of the inset's width, taken by the di
 constexpr double thinnestBand = 6;      // the tolerance band is drawn at least this wide
 constexpr double insetLabelSize = 13;
 
-// The plane as the inset shows it, centred between the point and its foot on
-// the line. Offsets are taken from the centre before scaling, so that a point
-// 0.001 off a line 10^8 away from the origin keeps its place.
-struct Zoom {
-    double centreX, centreY, scale;
-    double x(double worldX) const { return insetPanel::left + insetPanel::width / 2 + (worldX - centreX) * scale; }
-    double y(double worldY) const { return insetPanel::top + insetPanel::height / 2 - (worldY - centreY) * scale; }
-};
-
 // Cuts the canvas segment to the box; false when nothing of it is inside.
 bool clipTo(const Box& box, double& x1, double& y1, double& x2, double& y2) {
     double from = 0, to = 1;
@@ -74,7 +65,9 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     const double d = j.farthest;
     const double footX = j.x - d * uy, footY = j.y + d * ux;
     const double shown = std::max(std::fabs(d), tolerance);
-    const Zoom zoom{j.x / 2 + footX / 2, j.y / 2 + footY / 2, distanceShare * insetPanel::width / shown};
+    // The plane as the inset shows it, centred between the point and its foot on the line.
+    const PlaneView zoom{insetPanel::left + insetPanel::width / 2, insetPanel::top + insetPanel::height / 2,
+                         j.x / 2 + footX / 2, j.y / 2 + footY / 2, distanceShare * insetPanel::width / shown};
     const Box panel = insetPanel::box;
     const Box reach = panel.grown(20);
 
@@ -92,14 +85,13 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
                  panel.left, panel.top, insetPanel::width, insetPanel::height, panel.left, panel.top,
                  insetPanel::width, insetPanel::height);
     if (region != nullptr) {
-        const PlaneView view{insetPanel::left + insetPanel::width / 2, insetPanel::top + insetPanel::height / 2,
-                             zoom.centreX, zoom.centreY, zoom.scale};
-        shadeRegion(svg, *region, view, reach);
+        shadeRegion(svg, *region, zoom, reach);
     }
     // The nearby segments; the one giving the largest distance comes last, over them.
     const auto drawNear = [&](std::int32_t index, const char* line) {
         const std::int32_t* s = j.segment(index);
-        double x1 = zoom.x(s[0]), y1 = zoom.y(s[1]), x2 = zoom.x(s[2]), y2 = zoom.y(s[3]);
+        double x1 = zoom.toCanvasX(s[0]), y1 = zoom.toCanvasY(s[1]);
+        double x2 = zoom.toCanvasX(s[2]), y2 = zoom.toCanvasY(s[3]);
         if (!clipTo(reach, x1, y1, x2, y2)) return;
         if (region == nullptr) appendInnerStrip(svg, "in", x1, y1, x2, y2, stripWidth);
         appendPath(svg, line, {x1, y1, x2, y2}, false);
@@ -112,8 +104,8 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     // The worst segment's line across the inset, the band of the tolerance on
     // its right, and the segment itself.
     const double across = (insetPanel::width + insetPanel::height) / zoom.scale;
-    double lx1 = zoom.x(footX - ux * across), ly1 = zoom.y(footY - uy * across);
-    double lx2 = zoom.x(footX + ux * across), ly2 = zoom.y(footY + uy * across);
+    double lx1 = zoom.toCanvasX(footX - ux * across), ly1 = zoom.toCanvasY(footY - uy * across);
+    double lx2 = zoom.toCanvasX(footX + ux * across), ly2 = zoom.toCanvasY(footY + uy * across);
     if (clipTo(reach, lx1, ly1, lx2, ly2)) {
         appendInnerStrip(svg, "tol", lx2, ly2, lx1, ly1, std::max(tolerance * zoom.scale, thinnestBand));
         appendPath(svg, "ext", {lx1, ly1, lx2, ly2}, false);
@@ -121,7 +113,8 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     drawNear(j.farthestSegment, d >= tolerance ? "zf zw" : "zs zw");
     svg += "</g>\n";
 
-    const double px = zoom.x(j.x), py = zoom.y(j.y), fx = zoom.x(footX), fy = zoom.y(footY);
+    const double px = zoom.toCanvasX(j.x), py = zoom.toCanvasY(j.y);
+    const double fx = zoom.toCanvasX(footX), fy = zoom.toCanvasY(footY);
     LabelPlacer labels(panel.grown(-4));
     if (std::fabs(d) * zoom.scale >= 1) {
         appendPath(svg, "dim", {px, py, fx, fy}, false);
@@ -146,8 +139,8 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     labels.place(svg, px / 2 + fx / 2, py / 2 + fy / 2, plainText(distance, insetLabelSize), insetLabelSize, "");
     labels.place(svg, fx, fy, plainText("line of #" + std::to_string(j.farthestSegment + 1), insetLabelSize), insetLabelSize,
                  "");
-    const std::string band = tolerance * zoom.scale >= thinnestBand ? "orange: the tolerance, 1e-05"
-                                                                     : "orange: the tolerance, 1e-05, widened";
+    const std::string band = "orange: the tolerance, " + compactNumber(tolerance) +
+                             (tolerance * zoom.scale >= thinnestBand ? "" : ", widened");
     labels.place(svg, panel.right, panel.bottom, plainText(band, insetLabelSize), insetLabelSize, "");
     return mark;
 }

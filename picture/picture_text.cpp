@@ -1,5 +1,7 @@
 #include "picture/picture_text.h"
 
+#include "verdict/utf8_character.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -32,19 +34,16 @@ void escapeAscii(std::string& out, char c) {
 // The length of the UTF-8 character at `at` that XML can hold and a font can
 // show, or 0 when the byte there must be shown as \xNN.
 std::size_t printableCharacter(const std::string& s, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char b = byte(at);
-    if (b >= 0x20 && b < 0x7f) return 1;
-    std::size_t length = b >= 0xc2 && b <= 0xdf ? 2 : b >= 0xe0 && b <= 0xef ? 3 : b >= 0xf0 && b <= 0xf4 ? 4 : 0;
-    if (length == 0 || at + length > s.size()) return 0;
-    std::uint32_t code = b & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xc0) != 0x80) return 0;
-        code = code << 6 | (byte(at + i) & 0x3f);
-    }
-    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool allowed = code >= least[length] && code <= 0x10ffff && !(code >= 0xd800 && code <= 0xdfff) &&
-                         code != 0xfffe && code != 0xffff && !(code >= 0x80 && code <= 0x9f);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data()) + at;
+    if (p[0] >= 0x20 && p[0] < 0x7f) return 1;
+    if (p[0] < 0x80) return 0;
+    const std::size_t length = utf8CharacterLength(p, s.size() - at);
+    if (length == 0) return 0;
+    std::uint32_t code = p[0] & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) code = code << 6 | (p[i] & 0x3f);
+    // XML 1.0 has no room for U+FFFE and U+FFFF, and a C1 control shows as
+    // nothing a reader can see.
+    const bool allowed = !(code >= 0x80 && code <= 0x9f) && code != 0xfffe && code != 0xffff;
     return allowed ? length : 0;
 }
 

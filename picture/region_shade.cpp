@@ -77,15 +77,13 @@ double meanWidth(const std::vector<CanvasPoint>& points) {
 
 RegionKind shadeRegion(std::string& svg, const RegionShade& region, const PlaneView& view, const Box& clip) {
     ClippedRegion part =
-        region.within(view.worldX + (clip.left - view.canvasX) / view.scale,
-                      view.worldY - (clip.bottom - view.canvasY) / view.scale,
-                      view.worldX + (clip.right - view.canvasX) / view.scale,
-                      view.worldY - (clip.top - view.canvasY) / view.scale);
+        region.within(view.toPlaneX(clip.left), view.toPlaneY(clip.bottom), view.toPlaneX(clip.right),
+                      view.toPlaneY(clip.top));
     // Cut on the canvas, not in the plane: the region comes within a box of
     // whole numbers, which a deep zoom makes millions of canvas units wide.
     std::vector<CanvasPoint> points = std::move(part.polygon);
     for (CanvasPoint& p : points) {
-        p = {view.canvasX + (p.x - view.worldX) * view.scale, view.canvasY - (p.y - view.worldY) * view.scale};
+        p = {view.toCanvasX(p.x), view.toCanvasY(p.y)};
     }
     points = merged(cutTo(std::move(points), clip));
     if (points.empty()) return RegionKind::empty;

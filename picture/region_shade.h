@@ -5,8 +5,9 @@
 // that an executable that draws only the strips holds no region code.
 #pragma once
 
-#include "answer/clipped_region.h"
 #include "picture/label_placement.h"
+#include "picture/plane_view.h"
+#include "region/clipped_region.h"
 
 #include <string>
 
@@ -17,12 +18,6 @@ public:
     virtual RegionKind kind() const = 0;
     /// The region within [minX, maxX] × [minY, maxY], or within a box a little larger.
     virtual ClippedRegion within(double minX, double minY, double maxX, double maxY) const = 0;
-};
-
-/// How a view puts the plane on the canvas: the point (worldX, worldY) at
-/// (canvasX, canvasY), `scale` canvas units a unit, the canvas's y axis down.
-struct PlaneView {
-    double canvasX, canvasY, worldX, worldY, scale;
 };
 
 /// Shades the part of the region that the canvas box `clip` of the view

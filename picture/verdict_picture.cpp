@@ -1,5 +1,6 @@
 #include "picture/verdict_picture.h"
 
+#include "checker/impossible_word.h"
 #include "checker/signed_distance.h"
 #include "picture/inset_view.h"
 #include "picture/label_placement.h"
@@ -159,9 +160,8 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
     std::string region;
     RegionKind shown = RegionKind::empty;
     if (additions.region != nullptr) {
-        const PlaneView view{(canvas::left + canvas::right) / 2, (canvas::top + canvas::bottom) / 2, frame.worldX,
-                             frame.worldY, frame.scale};
-        shown = shadeRegion(region, *additions.region, view, Box{canvas::left, canvas::top, canvas::right, canvas::bottom});
+        shown = shadeRegion(region, *additions.region, frame.view(),
+                            Box{canvas::left, canvas::top, canvas::right, canvas::bottom});
     }
     judgedCaption(svg, additions.title.empty() ? resultRow(result).pictureWord : additions.title, j, choice,
                   greenMeaning(additions.region, shown));
@@ -265,7 +265,7 @@ std::string PictureOfJudging::draw(int result, const PointJudgement* judgement, 
     else if (!firstLines_->same) {
         reason = words("the first lines differ: expected ") + quotedLine(firstLines_->expected, quotedWidth, captionSize) +
                  words(", found ") + quotedLine(firstLines_->found, quotedWidth, captionSize);
-    } else if (firstLines_->expected == "Impossible") {
+    } else if (firstLines_->expected == impossibleWord) {
         // Past two Impossible lines only extra output can refuse the output.
         reason = result == resultOk ? words("both first lines say Impossible: there is no point to judge")
                                     : words("the output goes on after its answer");

@@ -3,6 +3,7 @@
 // dot, fitted into the plot area with the y axis turned up.
 #pragma once
 
+#include "picture/plane_view.h"
 #include "picture/segment_choice.h"
 
 namespace canvas {
@@ -20,9 +21,13 @@ struct ViewFrame {
     double worldY = 0;
     bool pointFramed = true;
 
+    /// The plane as the plot area shows it, the world point at its centre.
+    PlaneView view() const {
+        return {(canvas::left + canvas::right) / 2, (canvas::top + canvas::bottom) / 2, worldX, worldY, scale};
+    }
     /// Canvas coordinates of a world point; the y axis points down on the canvas.
-    double toCanvasX(double x) const { return (canvas::left + canvas::right) / 2 + (x - worldX) * scale; }
-    double toCanvasY(double y) const { return (canvas::top + canvas::bottom) / 2 - (y - worldY) * scale; }
+    double toCanvasX(double x) const { return view().toCanvasX(x); }
+    double toCanvasY(double y) const { return view().toCanvasY(y); }
 };
 
 /// `bounds` is the box of every segment of the answer, empty when it has none.

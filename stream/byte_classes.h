@@ -2,7 +2,6 @@
 // bytes are blanks: vertical tab, form feed and the zero byte are data.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdio>
 
@@ -24,22 +23,27 @@ enum : unsigned char {
     atEnd = 8,      // 26, 255, EOF: the end of the file
 };
 
-// Indexed by the byte plus one, so that EOF (-1) has a place of its own.
-constexpr std::array<unsigned char, 257> classTable = [] {
-    std::array<unsigned char, 257> table{};
+// Indexed by the byte plus one, so that EOF (-1) has a place of its own. A
+// plain array in a struct, not a std::array: DMOJ would parse <array> for it at
+// every submission.
+struct ClassTable {
+    unsigned char of[257];
+};
+constexpr ClassTable classTable = [] {
+    ClassTable table{};
     const int blanks[] = {' ', '\t', lineFeed, carriageReturn};
     const int lineEnds[] = {lineFeed, carriageReturn, endOfFileMark, endOfFileByte, EOF};
     const int ends[] = {endOfFileMark, endOfFileByte, EOF};
-    for (int c : blanks) table[static_cast<std::size_t>(c + 1)] |= blank | endsToken;
-    for (int c : lineEnds) table[static_cast<std::size_t>(c + 1)] |= endsLine;
-    for (int c : ends) table[static_cast<std::size_t>(c + 1)] |= atEnd;
-    table[endOfFileByte + 1] |= endsToken;  // byte 26 ends a token only as its first byte
-    table[EOF + 1] |= endsToken;
+    for (int c : blanks) table.of[static_cast<std::size_t>(c + 1)] |= blank | endsToken;
+    for (int c : lineEnds) table.of[static_cast<std::size_t>(c + 1)] |= endsLine;
+    for (int c : ends) table.of[static_cast<std::size_t>(c + 1)] |= atEnd;
+    table.of[endOfFileByte + 1] |= endsToken;  // byte 26 ends a token only as its first byte
+    table.of[EOF + 1] |= endsToken;
     return table;
 }();
 
 /// `c` is a byte as read, 0 to 255, or EOF.
-inline bool is(int c, unsigned char classes) { return classTable[static_cast<std::size_t>(c + 1)] & classes; }
+inline bool is(int c, unsigned char classes) { return classTable.of[static_cast<std::size_t>(c + 1)] & classes; }
 
 inline bool isBlank(int c) { return is(c, blank); }
 inline bool isEnd(int c) { return is(c, atEnd); }

@@ -3,9 +3,13 @@
 #include "stream/line_scan.h"
 #include "stream/scan_kernels.h"
 
-#include <algorithm>
-
 namespace {
+
+// std::min, without the parsing of <algorithm> that DMOJ pays at every submission.
+template <typename T>
+T smaller(T a, T b) {
+    return b < a ? b : a;
+}
 
 // Keeps the start of a line, up to a bound.
 class Kept {
@@ -13,7 +17,7 @@ public:
     Kept(std::string& text, std::size_t limit) : text_(text), limit_(limit) {}
 
     void take(const unsigned char* bytes, std::size_t count) {
-        const std::size_t taken = std::min(count, limit_ - text_.size());
+        const std::size_t taken = smaller(count, limit_ - text_.size());
         text_.append(reinterpret_cast<const char*>(bytes), taken);
     }
 
@@ -56,7 +60,7 @@ std::uint64_t readCommonStart(InStream& answer, InStream& output, Kept& expected
         if (answer.next == answer.end && !answer.refill()) return common;
         if (output.next == output.end && !output.refill()) return common;
         const std::size_t inHand = static_cast<std::size_t>(
-            std::min(answer.end - answer.next, output.end - output.next));
+            smaller(answer.end - answer.next, output.end - output.next));
         const std::size_t run = scan_kernels::equalLineRun(answer.next, output.next, inHand);
         expected.take(answer.next, run);
         found.take(answer.next, run);

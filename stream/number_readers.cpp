@@ -1,6 +1,5 @@
 #include "stream/in_stream.h"
 
-#include "verdict/result_codes.h"
 #include "stream/byte_classes.h"
 #include "stream/digit_run.h"
 

@@ -171,8 +171,7 @@ const CheckerCase cases[] = {
               "answer: invalid\nclaim: point\nreason: Unexpected end of file - int32 expected (answer.txt)\n"),
     validated("integer beyond 32 bits", "p\n1\n0 0 2147483648 0\n", 1,
               "answer: invalid\nclaim: point\nreason: Expected int32, but \"2147483648\" found (answer.txt)\n"),
-    validated("empty answer file", "", 1,
-              "answer: invalid\nclaim: point\nreason: Unexpected end of file - int32 expected (answer.txt)\n"),
+    validated("empty answer file", "", 1, "answer: invalid\nreason: Answer file is empty (answer.txt)\n"),
     validated("more after the segments", std::string(squareAnswer) + "5\n", 1,
               "answer: invalid\nclaim: point\nreason: Extra information after the segments (answer.txt)\n"),
     // Bytes 26 and 255 end the file wherever the checker would next read, so
@@ -310,6 +309,7 @@ const CheckerCase icpcCases[] = {
     icpc("impossible refuted by the input", squareAnswer + 7, "Impossible\n", {"segments_in_input"}, 43,
          "answer: invalid\nclaim: impossible\nsegments: 4 (0 of zero length)\nregion: area\nbounded: yes\n"
          "witness: 5 5\nreason: The region is not empty: the checker accepts the point 5 5\n"),
+    icpc("empty answer", "\n", "", {}, 43, "answer: invalid\nreason: Answer file is empty (standard input)\n"),
     icpc("malformed answer, read loosely", "\n", malformedAnswer, {"loose_layout"}, 43,
          "answer: invalid\nclaim: point\nreason: Expected integer, but \"xyz\" found (standard input)\n"),
     icpc("malformed input", "2\n0 0\n", "Impossible\n", {"segments_in_input"}, 1, "")

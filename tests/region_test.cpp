@@ -1,8 +1,8 @@
 // The exact region against the slow reference on random answers, a table of
 // named regions with their kinds, the region clipped to a box, and a witness
 // for each region that is not empty, judged by the checker's own code.
-#include "answer/region.h"
 #include "answer/witness.h"
+#include "region/region.h"
 #include "tests/reference/region_reference.h"
 #include "tests/support/test_names.h"
 

@@ -7,15 +7,15 @@ root=${1:?usage: single_source_contents_test.sh PROJECT_ROOT}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-sources_of() {  # sources_of MAIN: the .cpp files the single source holds
-    python3 "$root/deploy/amalgamate.py" "$root/$1" "$work/single.cpp"
+sources_of() {  # sources_of EXECUTABLE: the .cpp files its single source holds
+    python3 "$root/deploy/amalgamate.py" "$1" "$work/single.cpp"
     grep -o '^#line 1 "[^"]*\.cpp"' "$work/single.cpp" | sed 's/^#line 1 "//; s/"$//'
 }
 
-expect_without() {  # expect_without MAIN PATTERN...: none of its sources matches a pattern
-    local main=$1 sources
-    shift
-    sources=$(sources_of "$main")
+expect_without() {  # expect_without EXECUTABLE MAIN PATTERN...: none of its sources matches a pattern
+    local executable=$1 main=$2 sources
+    shift 2
+    sources=$(sources_of "$executable")
     for pattern in "$@"; do
         if grep -qE "$pattern" <<<"$sources"; then
             echo "$main's single source holds $(grep -E "$pattern" <<<"$sources" | tr '\n' ' ')" >&2
@@ -25,13 +25,12 @@ expect_without() {  # expect_without MAIN PATTERN...: none of its sources matche
     grep -qx "$main" <<<"$sources" || { echo "$main's single source lacks its main" >&2; exit 1; }
 }
 
-expect_without dmoj/main.cpp '^(picture|icpc|cms|answer)/' '^harness/(command_line|help_text)\.cpp$'
-expect_without cms/main.cpp '^(picture|icpc|dmoj)/' '^harness/(command_line|help_text)\.cpp$'
-expect_without checker/main.cpp '^(picture|icpc|cms|dmoj)/' '^verdict/text_escape\.cpp$'
-expect_without icpc/main.cpp '^(cms|dmoj|answer)/' '^harness/(command_line|help_text)\.cpp$'
-expect_without picture/main.cpp '^(icpc|cms|dmoj)/'
-expect_without visualizer/main.cpp '^(icpc|cms|dmoj|answer_icpc)/' '^harness/(command_line|help_text)\.cpp$'
-sources_of icpc/main.cpp | grep -qx picture/verdict_picture.cpp || { echo "icpc/main.cpp lacks the picture" >&2; exit 1; }
-for main in picture/main.cpp visualizer/main.cpp; do
-    sources_of "$main" | grep -qx answer/region.cpp || { echo "$main lacks the region" >&2; exit 1; }
-done
+expect_without checker-dmoj dmoj/main.cpp '^(picture|icpc|cms|answer)/' '^console/'
+expect_without checker-cms cms/main.cpp '^(picture|icpc|dmoj)/' '^console/'
+expect_without checker checker/main.cpp '^(picture|icpc|cms|dmoj)/' '^verdict/text_escape\.cpp$'
+expect_without checker-icpc icpc/main.cpp '^(cms|dmoj|answer|region)/' '^picture/exact_region_shade\.cpp$' '^console/'
+expect_without checker-picture picture_checker/main.cpp '^(icpc|cms|dmoj)/'
+sources_of checker-icpc | grep -qx picture/verdict_picture.cpp || { echo "icpc/main.cpp lacks the picture" >&2; exit 1; }
+sources_of checker-picture | grep -qx region/region.cpp || { echo "picture_checker/main.cpp lacks the region" >&2; exit 1; }
+expect_without checker-visualizer visualizer/main.cpp '^(icpc|cms|dmoj|answer_icpc)/' '^console/'
+sources_of checker-visualizer | grep -qx region/region.cpp || { echo "visualizer/main.cpp lacks the region" >&2; exit 1; }

@@ -1,8 +1,8 @@
 #include "tests/support/memory_stream.h"
 #include "tests/support/verdict_death.h"
 
+#include "console/report_file.h"
 #include "harness/globals.h"
-#include "verdict/report_file.h"
 #include "verdict/verdict.h"
 #include "verdict/verdict_routine.h"
 

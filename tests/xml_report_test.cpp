@@ -2,8 +2,8 @@
 // contestant managed to put into the message.
 #include "tests/support/temp_dir.h"
 
-#include "harness/globals.h"
-#include "verdict/report_file.h"
+#include "console/report_file.h"
+#include "console/report_settings.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>

@@ -80,7 +80,7 @@ public:
     [[noreturn]] virtual void tell(int result, const std::string& message) = 0;
 };
 
-/// The contract of the running executable; the checker's own until main picks another.
+/// The contract of the running executable, picked by its main before anything else runs.
 extern VerdictContract* verdictContract;
 
 /// Closes the file of inf, ouf and ans, in that order, where each has one, and

@@ -1,7 +1,6 @@
 #include "verdict/verdict_routine.h"
 
 #include "harness/globals.h"
-#include "verdict/console_contract.h"
 #include "verdict/refusal_hook.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_contract.h"
@@ -11,8 +10,9 @@
 #include <initializer_list>
 
 RefusalHook refusalHook = nullptr;
-// Until main picks its own: a refusal before then is told on the console.
-VerdictContract* verdictContract = &consoleContract;
+// Every main picks its contract before anything can end the run, so the
+// routine names no contract and a single file holds only its own.
+VerdictContract* verdictContract = nullptr;
 
 void quit(InStream& stream, int result, const char* msg) {
     if (refusalHook != nullptr) refusalHook(result, msg);

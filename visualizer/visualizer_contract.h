@@ -9,7 +9,7 @@
 // feedback folder.
 #pragma once
 
-#include "picture/picture_contract.h"
+#include "picture_checker/picture_contract.h"
 
 constexpr int visualizerFailed = 1;
 

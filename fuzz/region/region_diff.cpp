@@ -1,9 +1,9 @@
 #include "fuzz/region/region_diff.h"
 
 #include "answer/answer_reading.h"
-#include "answer/region.h"
 #include "answer/witness.h"
 #include "checker/segment_reading.h"
+#include "region/region.h"
 #include "stream/in_stream.h"
 #include "tests/reference/reader_ops.h"
 #include "tests/reference/region_reference.h"

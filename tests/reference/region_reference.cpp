@@ -1,6 +1,6 @@
 #include "tests/reference/region_reference.h"
 
-#include "answer/wide_int.h"
+#include "region/wide_int.h"
 
 #include <vector>
 

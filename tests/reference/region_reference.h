@@ -4,7 +4,7 @@
 // O(m²); for small answers only.
 #pragma once
 
-#include "answer/region.h"
+#include "region/region.h"
 
 #include <cstdint>
 

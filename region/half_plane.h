@@ -6,7 +6,7 @@
 // side 169 bits; an order of two points by x 203 bits.
 #pragma once
 
-#include "answer/wide_int.h"
+#include "region/wide_int.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "verdict/console_contract.h"
+#include "console/console_contract.h"
 
-#include "harness/globals.h"
-#include "verdict/report_file.h"
+#include "console/report_file.h"
+#include "console/report_settings.h"
 #include "verdict/result_codes.h"
 
 #include <cstdio>

@@ -1,5 +1,6 @@
-#include "harness/help_text.h"
+#include "console/help_text.h"
 
+#include "console/usage_text.h"
 #include "harness/globals.h"
 #include "harness/version.h"
 
@@ -33,6 +34,6 @@ void printHelp() {
     std::printf("Latest features: \n");
     for (const char* feature : latestFeatures) std::printf("*) %s\n", feature);
     std::printf("\n");
-    std::printf("Program must be run with the following arguments: \n");
-    std::printf("    <input-file> <output-file> <answer-file> [<report-file> [<-appes>]]\n\n");
+    std::printf("%s\n", usageHead);
+    std::printf("    %s\n\n", usagePattern);
 }

@@ -1,6 +1,6 @@
-#include "verdict/report_file.h"
+#include "console/report_file.h"
 
-#include "harness/globals.h"
+#include "console/report_settings.h"
 #include "verdict/result_codes.h"
 #include "verdict/whole_file.h"
 

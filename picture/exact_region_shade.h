@@ -3,8 +3,8 @@
 // the interface.
 #pragma once
 
-#include "answer/region.h"
 #include "picture/region_shade.h"
+#include "region/region.h"
 
 #include <cstdint>
 #include <optional>

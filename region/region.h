@@ -5,8 +5,8 @@
 // after that (the decision, the region clipped to a box) costs O(m).
 #pragma once
 
-#include "answer/clipped_region.h"
-#include "answer/half_plane.h"
+#include "region/clipped_region.h"
+#include "region/half_plane.h"
 
 #include <cstdint>
 #include <vector>
@@ -47,7 +47,7 @@ public:
 
 private:
     struct Walk;
-    Walk walk(const ClipBox& box, bool wantPolygon) const;
+    Walk walk(const ClipBox& box) const;
     /// Line k of the envelopes' lines: lower bounds first, then upper bounds.
     HalfPlane line(std::size_t k) const {
         return fromSegments_ ? leftOf(segments_ + 4 * static_cast<std::size_t>(order_[k])) : table_[k];

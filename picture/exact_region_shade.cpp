@@ -1,4 +1,4 @@
-#include "answer/exact_region_shade.h"
+#include "picture/exact_region_shade.h"
 
 #include <algorithm>
 

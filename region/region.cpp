@@ -1,4 +1,4 @@
-#include "answer/region.h"
+#include "region/region.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,14 +153,14 @@ void Region::addSide(const HalfPlane& h) {
 }
 
 void Region::decide() {
-    Walk deciding = walk(ClipBox::square(decidingSquare), true);
+    Walk deciding = walk(ClipBox::square(decidingSquare));
     kind_ = deciding.kind;
     bounded_ = kind_ != RegionKind::empty && !deciding.touchesBox;
     if (bounded_) whole_ = {kind_, std::move(deciding.polygon)};
 }
 
 ClippedRegion Region::clip(const ClipBox& box) const {
-    Walk w = walk(box, true);
+    Walk w = walk(box);
     return {w.kind, std::move(w.polygon)};
 }
 
@@ -169,7 +169,7 @@ ClippedRegion Region::clip(const ClipBox& box) const {
 // upper bounds. g = U − L is concave, so the region's x range is the one run
 // of events (x = left, right, or a corner of an envelope) where g >= 0, and
 // its ends lie on the pieces next to that run.
-Region::Walk Region::walk(const ClipBox& box, bool wantPolygon) const {
+Region::Walk Region::walk(const ClipBox& box) const {
     const HalfPlane boxLeft = rightOfX(box.minX), boxRight = leftOfX(box.maxX);
     const HalfPlane bottom = aboveY(box.minY), top = belowY(box.maxY);
     const bool leftIsBox = !hasLeft_ || stricter(boxLeft, left_);
@@ -306,7 +306,6 @@ Region::Walk Region::walk(const ClipBox& box, bool wantPolygon) const {
     for (const std::vector<Corner>* chain : {&lowerChain, &upperChain}) {
         for (const Corner& c : *chain) result.touchesBox = result.touchesBox || isBox(c.p) || isBox(c.q);
     }
-    if (!wantPolygon) return result;
     // The envelopes have done their part: their room goes to the polygon.
     std::vector<Ref>().swap(lo);
     std::vector<Ref>().swap(hi);

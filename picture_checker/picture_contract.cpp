@@ -1,8 +1,8 @@
-#include "picture/picture_contract.h"
+#include "picture_checker/picture_contract.h"
 
-#include "answer/exact_region_shade.h"
 #include "harness/bind_files.h"
 #include "harness/help_and_version.h"
+#include "picture/exact_region_shade.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
 #include "verdict/whole_file.h"

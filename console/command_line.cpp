@@ -1,8 +1,9 @@
-#include "harness/command_line.h"
+#include "console/command_line.h"
 
+#include "console/help_text.h"
+#include "console/report_settings.h"
+#include "console/usage_text.h"
 #include "harness/bind_files.h"
-#include "harness/globals.h"
-#include "harness/help_text.h"
 #include "verdict/verdict.h"
 
 #include <cstdlib>
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr char usageHead[] = "Program must be run with the following arguments: ";
-constexpr char usagePattern[] = "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]";
 constexpr char helpHint[] = "\nUse \"--help\" to get help information";
 
 }  // namespace

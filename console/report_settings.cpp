@@ -1,0 +1,4 @@
+#include "console/report_settings.h"
+
+std::string resultName;
+bool appesMode = false;

@@ -1,0 +1,10 @@
+// The tests that run the readers and the verdict routine in-process have no
+// main of the checker's to pick a contract: their verdicts are told on the
+// console, as checker tells them.
+#include "console/console_contract.h"
+
+namespace {
+
+[[maybe_unused]] const bool consoleByDefault = (verdictContract = &consoleContract, true);
+
+}  // namespace

@@ -1,0 +1,25 @@
+// The frame of every executable's run, the checkers' and the answer
+// validators' alike: the contract tells the verdict from the first step on,
+// and a line or token too long for the memory the judge allows is a fault of
+// the judging set-up, never a crash.
+#pragma once
+
+#include "verdict/verdict_contract.h"
+
+#include <cstdlib>
+#include <new>
+
+constexpr char notEnoughMemory[] = "Not enough memory to read the files";
+
+/// Makes `contract` the running one and calls `run`; an allocation that fails
+/// calls `outOfMemory` with notEnoughMemory. Both end the process.
+template <typename Run, typename OutOfMemory>
+[[noreturn]] void runUnderContract(VerdictContract& contract, Run run, OutOfMemory outOfMemory) {
+    verdictContract = &contract;
+    try {
+        run();
+    } catch (const std::bad_alloc&) {
+        outOfMemory(notEnoughMemory);
+    }
+    std::abort();
+}
