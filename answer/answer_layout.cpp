@@ -1,6 +1,7 @@
 #include "answer/answer_layout.h"
 
 #include "answer/canonical_layout.h"
+#include "checker/impossible_word.h"
 #include "harness/globals.h"
 
 #include <cstdio>
@@ -52,5 +53,5 @@ void requireCanonicalLayout(AnswerContract& contract, const std::string* pointLi
 }
 
 void requirePointLine(AnswerContract& contract, const std::string& firstLine, const std::string& pointLine) {
-    if (firstLine != pointLine && firstLine != "Impossible") contract.invalid(pointLineFault(firstLine, pointLine).message());
+    if (firstLine != pointLine && firstLine != impossibleWord) contract.invalid(pointLineFault(firstLine, pointLine).message());
 }

@@ -1,5 +1,6 @@
 #include "answer/canonical_layout.h"
 
+#include "checker/impossible_word.h"
 #include "verdict/text_escape.h"
 
 #include <cstddef>
@@ -87,6 +88,10 @@ public:
     LayoutScan(InStream& in, const std::string* pointLine) : in_(in), pointLine_(pointLine) {}
 
     std::optional<LayoutFault> run() {
+        // A file with no byte at all is no answer, whatever its layout: the
+        // readers refuse it as the checker does.
+        if (in_.readByte() == EOF) return std::nullopt;
+        in_.unreadByte();
         if (!firstLine()) return fault_;
         read();
         if (*impossible_ && c_ == EOF) return std::nullopt;
@@ -157,7 +162,7 @@ private:
         if (c_ == EOF || c_ == '\r') return fault(byte_, "expected a line feed, found " + describe(c_));
         if (c_ != '\n') return fault(byte_, "expected printable ASCII in the first line, found " + describe(c_));
         const bool whole = length == static_cast<std::int64_t>(start.size());
-        if (whole && start == "Impossible") {
+        if (whole && start == impossibleWord) {
             impossible_ = true;
         } else if (pointLine_ != nullptr && !(whole && start == *pointLine_)) {
             fault_ = pointLineFault(start, length, *pointLine_);

@@ -439,7 +439,8 @@ const CheckerCase layoutCases[] = {
     refused("token of 60 digits, quoted in part", replaced(dodecagon, "1000 0", std::string(60, '7') + " 0"),
             pointClaim, "line 3, byte 1: expected a 32-bit integer, found \"" + std::string(40, '7') + "...\""),
     refused("empty first line", "\n" + dodecagon, "", "line 1, byte 1: expected the first line, found an empty line"),
-    refused("empty file", "", "", "line 1, byte 1: expected the first line, found the end of the file"),
+    // No byte at all is no answer, whatever the layout: refused as the checker fails it.
+    refused("empty file", "", "", "Answer file is empty (standard input)"),
     refused("byte outside printable ASCII in the first line", replaced(dodecagon, "Point", "Po\xc3\xafnt"), "",
             "line 1, byte 3: expected printable ASCII in the first line, found byte 195 (0xc3)"),
     refused("byte 26 after the segments", dodecagon + "\x1a", pointClaim,
