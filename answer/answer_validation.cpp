@@ -5,6 +5,7 @@
 #include "answer/witness.h"
 #include "checker/segment_reading.h"
 #include "harness/globals.h"
+#include "harness/system_calls.h"
 
 #include <new>
 
@@ -38,6 +39,7 @@ void requireSameSegments(AnswerContract& contract, const std::int32_t* own, std:
 
 void validateAnswerWith(AnswerContract& contract, RegisterAnswerCall registerCall, int argc, char* argv[]) {
     verdictContract = &contract;
+    useBinaryStandardStreams();
     try {
         validateAnswer(contract, registerCall(contract, argc, argv));
     } catch (const std::bad_alloc&) {

@@ -1,12 +1,14 @@
 #include "checker/judge_with.h"
 
 #include "checker/answer_check.h"
+#include "harness/system_calls.h"
 #include "verdict/verdict.h"
 
 #include <new>
 
 void judgeWith(VerdictContract& contract, RegisterCommandLine registerCmd, int argc, char* argv[]) {
     verdictContract = &contract;
+    useBinaryStandardStreams();
     try {
         registerCmd(argc, argv);
         checkAnswer();

@@ -1,10 +1,10 @@
 #include "icpc/icpc_contract.h"
 
 #include "harness/bind_files.h"
+#include "harness/system_calls.h"
 #include "verdict/verdict.h"
 
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -37,7 +37,7 @@ void registerIcpcCmd(int argc, char* argv[]) {
     }
     // With descriptor 0 closed, the next file opened would take its place and
     // be judged as the team's output.
-    if (fcntl(0, F_GETFD) == -1) quit(resultFail, "Standard input, the team's output, is closed");
+    if (!standardInputIsOpen()) quit(resultFail, "Standard input, the team's output, is closed");
 
     bindFiles(argv[1], nullptr, argv[2]);
 }

@@ -1,0 +1,16 @@
+// The few calls outside the C and C++ libraries, in their POSIX form or their
+// Windows form, so that every executable builds and behaves alike on both.
+#pragma once
+
+/// On Windows the C runtime opens the standard streams in text mode, which
+/// would turn each line feed written into CR LF and drop the CRs read: put
+/// them in binary mode there. Nothing elsewhere.
+void useBinaryStandardStreams();
+
+/// Whether descriptor 0 is open: with it closed, the next file opened would
+/// take its place.
+bool standardInputIsOpen();
+
+/// Removes the file at `path`, but never a folder of that name; quiet when
+/// there is none.
+void removeFileOnly(const char* path);
