@@ -5,7 +5,7 @@
 #include "answer/witness.h"
 #include "checker/segment_reading.h"
 #include "harness/globals.h"
-#include "harness/system_calls.h"
+#include "stream/system_calls.h"
 
 #include <new>
 

@@ -1,7 +1,7 @@
 #include "answer_icpc/answer_icpc_contract.h"
 
 #include "harness/globals.h"
-#include "harness/system_calls.h"
+#include "stream/system_calls.h"
 
 #include <cstdio>
 #include <cstring>

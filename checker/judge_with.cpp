@@ -1,7 +1,7 @@
 #include "checker/judge_with.h"
 
 #include "checker/answer_check.h"
-#include "harness/system_calls.h"
+#include "stream/system_calls.h"
 #include "verdict/verdict.h"
 
 #include <new>

@@ -1,11 +1,10 @@
 #include "icpc/icpc_contract.h"
 
 #include "harness/bind_files.h"
-#include "harness/system_calls.h"
+#include "stream/system_calls.h"
 #include "verdict/verdict.h"
 
 #include <cstring>
-#include <sys/stat.h>
 
 namespace {
 
@@ -15,11 +14,6 @@ constexpr char usage[] = "Usage: checker-icpc input_file answer_file feedback_di
 // systems pass for an exact comparison change nothing.
 bool isKnownFlag(const char* flag) {
     return std::strcmp(flag, "case_sensitive") == 0 || std::strcmp(flag, "space_change_sensitive") == 0;
-}
-
-bool isFolder(const char* path) {
-    struct stat info;
-    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace

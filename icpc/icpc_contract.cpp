@@ -1,6 +1,6 @@
 #include "icpc/icpc_contract.h"
 
-#include "harness/system_calls.h"
+#include "stream/system_calls.h"
 #include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_text.h"

@@ -175,7 +175,8 @@ const CheckerCase icpcCases[] = {
     icpc("answer on a pipe", "\n", "", {}, 42, squareReport).withInput(Input::pipe, squareAnswer),
     icpc("standard input closed", "\n", squareAnswer, {}, 1, "")
         .withInput(Input::closed)
-        .withErr("Standard input, the answer, is closed\n"),
+        .withErr("Standard input, the answer, is closed\n")
+        .leftOutOnWindows("Wine gives a closed descriptor 0 a handle of its own"),
 };
 
 class AnswerValidatorIcpc : public testing::TestWithParam<CheckerCase> {};

@@ -118,6 +118,8 @@ TEST_P(HostileInputUnderMemoryLimit, EndsInAVerdict) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "address space is the sanitizer's";
 #else
+    // Wine reserves more address space at its start than the limit allows.
+    if (runsTheWindowsBuild()) GTEST_SKIP() << "left out on Windows: an address space limit of POSIX";
     const FileRow& row = GetParam();
     TempDir dir;
     withFiles(row.output(), row.answer()).writeFiles(dir.path());
