@@ -230,10 +230,21 @@ void expectAsGlibc(const std::vector<Conversion>& rows) {
     EXPECT_EQ(differ, 0u) << "of " << rows.size();
 }
 
+const char* windowsProbe() { return std::getenv("CHECKER_NUMBER_TEXT_PROBE"); }
+
+// Skipped before any value is made where there is no Windows build to run.
+class NumberTextOnWindows : public testing::Test {
+protected:
+    void SetUp() override {
+        if (windowsProbe() == nullptr || *windowsProbe() == '\0') {
+            GTEST_SKIP() << "no Windows build of the conversions to run";
+        }
+    }
+};
+
 // The same lines through the Windows build: what it printed, line by line.
 void expectProbeAsGlibc(const std::vector<Conversion>& rows) {
-    const char* probe = std::getenv("CHECKER_NUMBER_TEXT_PROBE");
-    if (probe == nullptr || *probe == '\0') GTEST_SKIP() << "no Windows build of the conversions to run";
+    const char* probe = windowsProbe();
     TempDir folder;
     std::string input;
     for (const Conversion& row : rows) input += row.probeLine + "\n";
@@ -261,9 +272,9 @@ TEST(RealText, ReadsRandomTextsAsGlibc) { expectAsGlibc(readings(randomTexts(200
 TEST(NumberText, PrintsTheHardValuesAsGlibc) { expectAsGlibc(printings(hardValues())); }
 TEST(NumberText, PrintsRandomValuesAsGlibc) { expectAsGlibc(printings(randomValues(1000000))); }
 
-TEST(NumberTextOnWindows, ReadsTheHardTextsAsGlibc) { expectProbeAsGlibc(readings(hardTexts())); }
-TEST(NumberTextOnWindows, ReadsRandomTextsAsGlibc) { expectProbeAsGlibc(readings(randomTexts(2000000))); }
-TEST(NumberTextOnWindows, PrintsTheHardValuesAsGlibc) { expectProbeAsGlibc(printings(hardValues())); }
-TEST(NumberTextOnWindows, PrintsRandomValuesAsGlibc) { expectProbeAsGlibc(printings(randomValues(1000000))); }
+TEST_F(NumberTextOnWindows, ReadsTheHardTextsAsGlibc) { expectProbeAsGlibc(readings(hardTexts())); }
+TEST_F(NumberTextOnWindows, ReadsRandomTextsAsGlibc) { expectProbeAsGlibc(readings(randomTexts(2000000))); }
+TEST_F(NumberTextOnWindows, PrintsTheHardValuesAsGlibc) { expectProbeAsGlibc(printings(hardValues())); }
+TEST_F(NumberTextOnWindows, PrintsRandomValuesAsGlibc) { expectProbeAsGlibc(printings(randomValues(1000000))); }
 
 }  // namespace
