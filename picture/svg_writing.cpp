@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
 
 // The conversions the pictures use, each as glibc writes it: "%s", "%d" and
 // "%.Nf", the last through the exact formatting, since other C runtimes round
