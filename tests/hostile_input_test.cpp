@@ -17,6 +17,8 @@ constexpr int bigFileTimeLimitMs = 300000;
 const char segment[] = "p\n1\n0 0 10 0\n";
 
 RunRecord judged(const FuzzCase& fuzzCase, int timeLimitMs = caseTimeLimitMs) {
+    // Under Wine a run's start alone can take a second on a loaded machine.
+    if (runsTheWindowsBuild() && timeLimitMs < 10 * caseTimeLimitMs) timeLimitMs = 10 * caseTimeLimitMs;
     RunRecord run = runCase(executablePath("checker"), fuzzCase, timeLimitMs);
     for (const std::string& broken : brokenProperties(fuzzCase, run)) ADD_FAILURE() << broken;
     return run;
