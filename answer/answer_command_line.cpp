@@ -2,10 +2,10 @@
 
 #include "harness/globals.h"
 #include "harness/help_and_version.h"
+#include "stream/system_calls.h"
 
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 AnswerContract answerContract({0, 1, 2});
 
@@ -49,8 +49,7 @@ struct NamedFile {
 bool sameFile(const char* a, const char* b) {
     if (a == nullptr || b == nullptr) return false;
     if (std::strcmp(a, b) == 0) return true;
-    struct stat sa {}, sb {};
-    return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return sameExistingFile(a, b);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "answer/answer_report.h"
 
-#include <cstdio>
+#include "verdict/number_text.h"
 
 namespace {
 
@@ -16,9 +16,7 @@ const char* regionWord(RegionKind kind) {
 }  // namespace
 
 std::string formatPoint(const PlanePoint& point) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17g %.17g", point.x, point.y);
-    return text;
+    return generalText(point.x, 17) + " " + generalText(point.y, 17);
 }
 
 std::string formatReport(const AnswerReport& report) {

@@ -2,10 +2,10 @@
 
 #include "harness/globals.h"
 #include "harness/help_and_version.h"
+#include "stream/system_calls.h"
 
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
 
 AnswerContract answerIcpcContract({answerIcpcValid, answerIcpcInvalid, answerIcpcBadCall});
@@ -66,7 +66,7 @@ ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char
     }
     // With descriptor 0 closed, the next file opened would take its place and
     // be judged as the answer.
-    if (fcntl(0, F_GETFD) == -1) contract.badCall("Standard input, the answer, is closed");
+    if (!standardInputIsOpen()) contract.badCall("Standard input, the answer, is closed");
     inf.init(argv[1], modeInput);
     if (options.segmentsFile && inf.file == nullptr) {
         contract.badCall(std::string("Can not open the input file \"") + argv[1] + "\"");

@@ -2,6 +2,7 @@
 
 #include "console/report_file.h"
 #include "console/report_settings.h"
+#include "verdict/number_text.h"
 #include "verdict/result_codes.h"
 
 #include <cstdio>
@@ -26,7 +27,7 @@ void quitscr(const char* text) {
 }  // namespace
 
 void ConsoleContract::notePoint(const PointJudgement& judgement) {
-    std::fprintf(stderr, "%0.10lf\n", judgement.counted);
+    std::fputs((fixedText(judgement.counted, 10) + "\n").c_str(), stderr);
 }
 
 // A report file that cannot be written turns the verdict into a fail; nothing

@@ -2,11 +2,10 @@
 
 #include "harness/bind_files.h"
 #include "harness/help_and_version.h"
+#include "stream/system_calls.h"
 #include "verdict/verdict.h"
 
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -38,11 +37,6 @@ bool isKnownFlag(const char* flag) {
     return std::strcmp(flag, "case_sensitive") == 0 || std::strcmp(flag, "space_change_sensitive") == 0;
 }
 
-bool isFolder(const char* path) {
-    struct stat info;
-    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 }  // namespace
 
 void registerIcpcCmd(int argc, char* argv[]) {
@@ -59,7 +53,7 @@ void registerIcpcCmd(int argc, char* argv[]) {
     }
     // With descriptor 0 closed, the next file opened would take its place and
     // be judged as the team's output.
-    if (fcntl(0, F_GETFD) == -1) quit(resultFail, "Standard input, the team's output, is closed");
+    if (!standardInputIsOpen()) quit(resultFail, "Standard input, the team's output, is closed");
 
     bindFiles(argv[1], nullptr, argv[2]);
 }

@@ -1,12 +1,12 @@
 #include "icpc/icpc_contract.h"
 
+#include "stream/system_calls.h"
 #include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_text.h"
 #include "verdict/whole_file.h"
 
 #include <cstdio>
-#include <unistd.h>
 
 IcpcContract icpcContract;
 
@@ -48,8 +48,7 @@ bool IcpcContract::writePicture(int finalResult) {
 }
 
 void IcpcContract::removeStale(const char* name) const {
-    // unlink leaves a folder of that name alone.
-    if (!folder_.empty()) ::unlink(feedbackPath(name).c_str());
+    if (!folder_.empty()) removeFileOnly(feedbackPath(name).c_str());
 }
 
 void IcpcContract::judgeError(const std::string& reason) {

@@ -124,7 +124,7 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
                  j.accepted ? "#2f9e44" : "#e03131");
     labels.avoid(Box{px - 5, py - 5, px + 5, py + 5});
 
-    const double zoomFactor = std::strtod(compactNumber(zoom.scale / frame.scale, 3).c_str(), nullptr);
+    const double zoomFactor = compactNumberValue(compactNumber(zoom.scale / frame.scale, 3));
     const TextRun title = plainText("zoomed " + compactNumber(zoomFactor) + " times on the point", insetLabelSize);
     labels.place(svg, panel.left + 4, panel.top + 4, title, insetLabelSize, "");
 

@@ -1,11 +1,12 @@
 #include "picture/picture_text.h"
 
+#include "stream/real_text.h"
+#include "verdict/number_text.h"
 #include "verdict/utf8_character.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -51,18 +52,24 @@ std::size_t printableCharacter(const std::string& s, std::size_t at) {
 
 std::string compactNumber(double value, int digits) {
     if (!std::isfinite(value)) return "not finite";
-    char text[40];
+    std::string text;
     // Rounded up, the largest doubles would read back as infinite.
     do {
-        std::snprintf(text, sizeof text, "%.*g", digits--, value);
-    } while (std::isinf(std::strtod(text, nullptr)) && digits > 0);
+        text = generalText(value, digits--);
+    } while (std::isinf(compactNumberValue(text)) && digits > 0);
     return text;
+}
+
+double compactNumberValue(const std::string& text) {
+    double value = 0;
+    realFromText(text.c_str(), value);
+    return value;
 }
 
 std::string pointCoordinate(double value) {
     for (int digits = 10; digits < 15; ++digits) {
         const std::string text = compactNumber(value, digits);
-        if (std::strtod(text.c_str(), nullptr) == value) return text;
+        if (compactNumberValue(text) == value) return text;
     }
     return compactNumber(value, 15);
 }

@@ -11,6 +11,8 @@
 /// as a finite number); "not finite" for what is not a number. `digits` at
 /// most 17.
 std::string compactNumber(double value, int digits = 10);
+/// The double such a text stands for, read as the checker reads a real.
+double compactNumberValue(const std::string& text);
 
 /// A coordinate of the point as read, where ten digits would hide what the
 /// jury looks for (100000000.001 is not 100000000): the shortest form of 10

@@ -1,17 +1,36 @@
 #include "picture/svg_writing.h"
 
+#include "verdict/number_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
 
+// The conversions the pictures use, each as glibc writes it: "%s", "%d" and
+// "%.Nf", the last through the exact formatting, since other C runtimes round
+// a double's expansion differently.
 void appendFormat(std::string& svg, const char* format, ...) {
-    char text[1024];
     va_list args;
     va_start(args, format);
-    const int length = std::vsnprintf(text, sizeof text, format, args);
+    for (const char* p = format; *p != '\0'; ++p) {
+        if (*p != '%') {
+            svg += *p;
+            continue;
+        }
+        ++p;
+        if (*p == 's') {
+            svg += va_arg(args, const char*);
+        } else if (*p == 'd') {
+            svg += std::to_string(va_arg(args, int));
+        } else if (*p == '.') {
+            int places = 0;
+            while (*++p >= '0' && *p <= '9') places = places * 10 + (*p - '0');
+            svg += fixedText(va_arg(args, double), places);  // *p is the 'f'
+        } else {
+            svg += *p;  // "%%"
+        }
+    }
     va_end(args);
-    if (length > 0) svg.append(text, std::min(static_cast<std::size_t>(length), sizeof text - 1));
 }
 
 double onCanvas(double value) {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-/// printf into the picture, for the few numbers of fixed form (at most 1 KiB a call).
+/// printf into the picture, for the few numbers of fixed form: "%s", "%d", "%.Nf" and "%%" only.
 void appendFormat(std::string& svg, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 /// A canvas coordinate, kept finite and within reach of any renderer.

@@ -1,5 +1,7 @@
 #include "stream/in_stream.h"
 
+#include "stream/system_calls.h"
+
 #include <cerrno>
 #include <utility>
 
@@ -21,6 +23,7 @@ void InStream::open() {
     close();
     file = std::fopen(fileName.c_str(), "rb");
     const int openError = errno;
+    if (file == nullptr) file = openFolderForReading(fileName.c_str());
     startReading();
     if (file == nullptr && mode == modeOutput) {
         // Only an output that is not there is the contestant's; one that is

@@ -2,6 +2,7 @@
 
 #include "stream/byte_classes.h"
 #include "stream/digit_run.h"
+#include "stream/real_text.h"
 
 #include <cstring>
 #include <limits>
@@ -72,7 +73,7 @@ double InStream::readReal() {
     if (seekEof()) refuse("Unexpected end of file - double expected");
     std::string token = readWord();
     double value = 0;
-    if (std::sscanf(token.c_str(), "%lf", &value) != 1) refuseToken(*this, "double", token.c_str());
+    if (!realFromText(token.c_str(), value)) refuseToken(*this, "double", token.c_str());
     return value;
 }
 

@@ -229,7 +229,8 @@ const CheckerCase cases[] = {
     validated("output naming the answer through a link", squareAnswer, {"--output", "link.txt"}, 2, "")
         .withLink("link.txt", "answer.txt")
         .withErr("Two of the files named are one: the answer \"answer.txt\" and the output \"link.txt\"\n")
-        .leaving({}),
+        .leaving({})
+        .leftOutOnWindows("a POSIX link: the Windows build compares full paths, as its C runtime has no inodes"),
     withFile(validated("output naming the segments' file", "Impossible\n", {"--segments", "seg.txt", "--output", "seg.txt"},
                        2, "")
                  .withErr("Two of the files named are one: the segments' file \"seg.txt\" and the output \"seg.txt\"\n"),
@@ -332,7 +333,8 @@ const CheckerCase icpcCases[] = {
          "1073741823.5 0.5\n"),
     icpc("standard input closed", "\n", squareAnswer, {}, 1, "")
         .withInput(Input::closed)
-        .withErr("Standard input, the answer, is closed\n"),
+        .withErr("Standard input, the answer, is closed\n")
+        .leftOutOnWindows("Wine gives a closed descriptor 0 a handle of its own"),
 };
 
 class AnswerValidatorIcpc : public testing::TestWithParam<CheckerCase> {};

@@ -134,7 +134,8 @@ const CheckerCase cases[] = {
     run("report close fails after one attempt", mismatch, testFiles({"report.txt"}), 6, seeFile)
         .withFileSizeLimit(10)
         .withReport("report.txt", "expected a")
-        .withOpens({{"report.txt", 1}}),
+        .withOpens({{"report.txt", 1}})
+        .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),
     // A message larger than the C stream's buffer is written at once: its failed
     // write must end the run as a fail all the same.
     run("report write fails under a file size limit",

@@ -17,6 +17,8 @@ constexpr int bigFileTimeLimitMs = 300000;
 const char segment[] = "p\n1\n0 0 10 0\n";
 
 RunRecord judged(const FuzzCase& fuzzCase, int timeLimitMs = caseTimeLimitMs) {
+    // Under Wine a run's start alone can take a second on a loaded machine.
+    if (runsTheWindowsBuild() && timeLimitMs < 10 * caseTimeLimitMs) timeLimitMs = 10 * caseTimeLimitMs;
     RunRecord run = runCase(executablePath("checker"), fuzzCase, timeLimitMs);
     for (const std::string& broken : brokenProperties(fuzzCase, run)) ADD_FAILURE() << broken;
     return run;
@@ -118,6 +120,8 @@ TEST_P(HostileInputUnderMemoryLimit, EndsInAVerdict) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "address space is the sanitizer's";
 #else
+    // Wine reserves more address space at its start than the limit allows.
+    if (runsTheWindowsBuild()) GTEST_SKIP() << "left out on Windows: an address space limit of POSIX";
     const FileRow& row = GetParam();
     TempDir dir;
     withFiles(row.output(), row.answer()).writeFiles(dir.path());

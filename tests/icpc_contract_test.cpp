@@ -106,7 +106,8 @@ const CheckerCase cases[] = {
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("standard input closed", pointInside, squareAnswer, 1)
         .withInput(Input::closed)
-        .leaving({{"fb/judgeerror.txt", "FAIL Standard input, the team's output, is closed\n"}}),
+        .leaving({{"fb/judgeerror.txt", "FAIL Standard input, the team's output, is closed\n"}})
+        .leftOutOnWindows("Wine gives a closed descriptor 0 a handle of its own"),
     validated("feedback folder with a slash", pointInside, squareAnswer, {"input.txt", "ans.txt", "fb/"}, 42)
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("feedback folder through a longer path", pointInside, squareAnswer, {"input.txt", "ans.txt", "./fb//"},

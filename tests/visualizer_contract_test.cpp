@@ -63,7 +63,8 @@ const CheckerCase cases[] = {
     visualized("standard input closed", pointInside, squareAnswer, {"input.txt", "ans.txt", "fb"}, 1)
         .withInput(Input::closed)
         .withErr("Standard input, the team's output, is closed\n")
-        .leaving({}),
+        .leaving({})
+        .leftOutOnWindows("Wine gives a closed descriptor 0 a handle of its own"),
     inFolderHolding(visualized("picture's place taken by a folder", pointInside, squareAnswer,
                                {"input.txt", "ans.txt", "fb"}, 1),
                     {{"fb/judgeimage.svg/.keep", ""}})
@@ -72,7 +73,8 @@ const CheckerCase cases[] = {
     visualized("folder that takes no more bytes", pointInside, squareAnswer, {"input.txt", "ans.txt", "fb"}, 1)
         .withFileSizeLimit(100)
         .withErr("Can not write the picture to \"fb/judgeimage.svg\"\n")
-        .leaving({{"fb/judgeimage.svg", std::nullopt}}),
+        .leaving({{"fb/judgeimage.svg", std::nullopt}})
+        .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),
 };
 
 class VisualizerContract : public testing::TestWithParam<CheckerCase> {};

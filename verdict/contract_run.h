@@ -1,9 +1,11 @@
 // The frame of every executable's run, the checkers' and the answer
 // validators' alike: the contract tells the verdict from the first step on,
 // and a line or token too long for the memory the judge allows is a fault of
-// the judging set-up, never a crash.
+// the judging set-up, never a crash. The standard streams carry bytes, as
+// they do on Linux, wherever the executable runs.
 #pragma once
 
+#include "stream/system_calls.h"
 #include "verdict/verdict_contract.h"
 
 #include <cstdlib>
@@ -16,6 +18,7 @@ constexpr char notEnoughMemory[] = "Not enough memory to read the files";
 template <typename Run, typename OutOfMemory>
 [[noreturn]] void runUnderContract(VerdictContract& contract, Run run, OutOfMemory outOfMemory) {
     verdictContract = &contract;
+    useBinaryStandardStreams();
     try {
         run();
     } catch (const std::bad_alloc&) {

@@ -1,5 +1,6 @@
 #include "verdict/verdict_text.h"
 
+#include "verdict/number_text.h"
 #include "verdict/text_escape.h"
 
 #include <cstdio>
@@ -12,9 +13,9 @@ std::string firstLineDifference(const FirstLines& lines) {
 }
 
 std::string pointFigures(const PointJudgement& judgement) {
+    std::string figures = "largest signed distance: " + fixedText(judgement.farthest, 10) + "\n";
     char text[512];
-    int length = std::snprintf(text, sizeof text, "largest signed distance: %0.10lf\n", judgement.farthest);
-    std::string figures(text, static_cast<std::size_t>(length));
+    int length = 0;
     if (judgement.farthestSegment >= 0) {
         const std::int32_t* s = judgement.segment(judgement.farthestSegment);
         length = std::snprintf(text, sizeof text, "given by segment %d of %d, from (%d, %d) to (%d, %d)\n",

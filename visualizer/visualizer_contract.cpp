@@ -1,22 +1,16 @@
 #include "visualizer/visualizer_contract.h"
 
 #include "harness/bind_files.h"
+#include "stream/system_calls.h"
 #include "verdict/verdict.h"
 
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 
 PictureContract visualizerContract({false, visualizerFailed});
 
 namespace {
 
 constexpr char usage[] = "Usage: checker-visualizer input answer feedback_dir [args] < team_output";
-
-bool isFolder(const char* path) {
-    struct stat info;
-    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 }  // namespace
 
@@ -25,7 +19,7 @@ void registerVisualizerCmd(int argc, char* argv[]) {
     if (!isFolder(argv[3])) quit(resultFail, std::string("Feedback folder not found: \"") + argv[3] + "\"");
     // With descriptor 0 closed, the next file opened would take its place and
     // be judged as the team's output.
-    if (fcntl(0, F_GETFD) == -1) quit(resultFail, "Standard input, the team's output, is closed");
+    if (!standardInputIsOpen()) quit(resultFail, "Standard input, the team's output, is closed");
     const std::string folder = argv[3];
     visualizerContract.usePicturePath(folder + (folder.back() == '/' ? "" : "/") + "judgeimage.svg");
     bindFiles(argv[1], nullptr, argv[2]);

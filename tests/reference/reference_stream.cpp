@@ -117,6 +117,7 @@ std::string ReferenceStream::readWord() {
 double ReferenceStream::readReal() {
     if (seekEof()) refuse("Unexpected end of file - double expected");
     const std::string token = readWord();
+    if (realTokens != nullptr) realTokens->push_back(token);
     double value = 0;
     if (std::sscanf(token.c_str(), "%lf", &value) != 1) refuseToken("double", token.c_str());
     return value;

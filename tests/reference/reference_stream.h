@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 struct Refusal {
     int result;
@@ -28,4 +29,6 @@ public:
     std::string rest();
 
     std::FILE* file;
+    /// When set, every token read as a real is kept here, refused or not.
+    std::vector<std::string>* realTokens = nullptr;
 };

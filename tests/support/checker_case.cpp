@@ -150,7 +150,14 @@ std::vector<std::string> testFiles(std::vector<std::string> extra) {
     return args;
 }
 
+CheckerCase CheckerCase::leftOutOnWindows(std::string why) const {
+    CheckerCase row = *this;
+    row.notOnWindows = std::move(why);
+    return row;
+}
+
 void expectCheckerCase(const CheckerCase& row) {
+    if (!row.notOnWindows.empty() && runsTheWindowsBuild()) GTEST_SKIP() << "left out on Windows: " << row.notOnWindows;
     if (!row.unreadable.empty() && geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
     TempDir dir;
     for (const auto& [name, bytes] : row.files) dir.write(name, bytes);

@@ -35,6 +35,9 @@ struct CheckerCase {
     // read permission is taken away, so that they exist but cannot be opened.
     std::map<std::string, std::string> links;
     std::vector<std::string> unreadable;
+    // Why the row cannot be run against the Windows build under Wine; empty
+    // for every row that can.
+    std::string notOnWindows;
 
     CheckerCase withErr(std::string text) const;
     CheckerCase withReport(std::string name, std::string bytes) const;
@@ -48,6 +51,8 @@ struct CheckerCase {
     CheckerCase withLink(std::string name, std::string target) const;
     /// Skipped where the tests run as root, whom no permission stops.
     CheckerCase withoutReadPermission(std::string name) const;
+    /// Skipped against the Windows build (CHECKER_ON_WINDOWS set), for the reason given.
+    CheckerCase leftOutOnWindows(std::string why) const;
     /// The files the run leaves beside those it was given, or in their place.
     CheckerCase leaving(std::map<std::string, std::optional<std::string>> written) const;
     /// Files it was given that the run must remove.

@@ -8,3 +8,8 @@ std::string executablePath(const std::string& name) {
 }
 
 std::string builtExecutableFolder() { return CHECKER_BUILD_DIR; }
+
+bool runsTheWindowsBuild() {
+    const char* set = std::getenv("CHECKER_ON_WINDOWS");
+    return set != nullptr && *set != '\0';
+}

@@ -8,3 +8,6 @@
 std::string executablePath(const std::string& name);
 /// The folder of the build's own executables, whatever CHECKER_EXECUTABLES_DIR says.
 std::string builtExecutableFolder();
+/// Whether the executables under test are the Windows build, run under Wine
+/// (CHECKER_ON_WINDOWS set).
+bool runsTheWindowsBuild();

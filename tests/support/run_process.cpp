@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
@@ -48,9 +49,7 @@ void setUpInput(const ProcessOptions& options, int pipeReadEnd) {
     if (fd != STDIN_FILENO) ::close(fd);
 }
 
-}  // namespace
-
-ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
+ProcessResult runOnce(const std::vector<std::string>& argv, const ProcessOptions& options) {
     // Pipes, not files: a file size limit on the child must bound only the files
     // it writes itself.
     int outPipe[2], errPipe[2];
@@ -137,5 +136,23 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
     result.exited = WIFEXITED(status);
     if (result.exited) result.exitStatus = WEXITSTATUS(status);
     else result.signal = WTERMSIG(status);
+    return result;
+}
+
+}  // namespace
+
+ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
+    ProcessResult result = runOnce(argv, options);
+    // Under a heavy load Wine now and then fails to start a program at all: it
+    // exits with 1 before the program writes a byte. The Windows build's runs
+    // that end so are run again, twice at most; a program that truly ends so
+    // ends so every time, and its row still says what it must.
+    if (std::getenv("CHECKER_ON_WINDOWS") != nullptr) {
+        for (int again = 0; again < 2 && result.exited && result.exitStatus == 1 && result.out.empty() &&
+                            result.err.empty();
+             ++again) {
+            result = runOnce(argv, options);
+        }
+    }
     return result;
 }

@@ -1,0 +1,31 @@
+// The few calls outside the C and C++ libraries, in their POSIX form or their
+// Windows form, so that every executable builds and behaves alike on both.
+#pragma once
+
+#include <cstdio>
+
+/// On Windows the C runtime opens the standard streams in text mode, which
+/// would turn each line feed written into CR LF and drop the CRs read: put
+/// them in binary mode there. Nothing elsewhere.
+void useBinaryStandardStreams();
+
+/// Whether descriptor 0 is open: with it closed, the next file opened would
+/// take its place.
+bool standardInputIsOpen();
+
+/// Whether `path` names a folder, with any number of slashes after it.
+bool isFolder(const char* path);
+
+/// A folder opened for reading as POSIX opens it: a handle whose every read
+/// fails, where Windows refuses to open it at all. Null where it is opened
+/// as any file is.
+std::FILE* openFolderForReading(const char* path);
+
+/// Removes the file at `path`, but never a folder of that name; quiet when
+/// there is none.
+void removeFileOnly(const char* path);
+
+/// Whether `a` and `b` name one file that exists: the same device and inode
+/// on POSIX (so a link or another spelling is caught), the same full path,
+/// in any letter case, on Windows, whose C runtime has no inodes.
+bool sameExistingFile(const char* a, const char* b);
