@@ -12,7 +12,7 @@ AnswerContract answerIcpcContract({answerIcpcValid, answerIcpcInvalid, answerIcp
 
 namespace {
 
-constexpr char usage[] =
+constexpr char answerIcpcUsage[] =
     "Usage: checker-answer-icpc input_file [segments_in_input] [point_line=TEXT] [loose_layout] < answer_file";
 constexpr char answerIcpcHelp[] =
     "Usage: checker-answer-icpc input_file [segments_in_input] [point_line=TEXT] [loose_layout] < answer_file\n"
@@ -44,7 +44,7 @@ constexpr char pointLineFlag[] = "point_line=";
 
 ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv, "checker-answer-icpc", answerIcpcHelp);
-    if (argc < 2) contract.badCall(usage);
+    if (argc < 2) contract.badCall(answerIcpcUsage);
     ValidationOptions options;
     // ICPC-style validators hold an answer to one canonical form by default.
     options.layout = true;

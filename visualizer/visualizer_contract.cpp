@@ -10,12 +10,12 @@ PictureContract visualizerContract({false, visualizerFailed});
 
 namespace {
 
-constexpr char usage[] = "Usage: checker-visualizer input answer feedback_dir [args] < team_output";
+constexpr char visualizerUsage[] = "Usage: checker-visualizer input answer feedback_dir [args] < team_output";
 
 }  // namespace
 
 void registerVisualizerCmd(int argc, char* argv[]) {
-    if (argc < 4) quit(resultFail, usage);
+    if (argc < 4) quit(resultFail, visualizerUsage);
     if (!isFolder(argv[3])) quit(resultFail, std::string("Feedback folder not found: \"") + argv[3] + "\"");
     // With descriptor 0 closed, the next file opened would take its place and
     // be judged as the team's output.
