@@ -1,9 +1,14 @@
 #include "stream/real_text.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+
+#ifdef _WIN32
+#include <charconv>
+#else
+#include <cstdlib>
+#endif
 
 namespace {
 
@@ -21,6 +26,7 @@ bool startsWith(const char* p, const char* word) {
 
 double withSign(double magnitude, bool negative) { return negative ? -magnitude : magnitude; }
 
+#ifdef _WIN32
 // Where the correctly rounded value is out of range, the conversion only says
 // so; whether it is infinite or zero follows from the position of the first
 // significant digit with the exponent, which then lies hundreds of places away
@@ -55,9 +61,10 @@ bool overflows(const char* digits, bool hex) {
     return (hex ? place * 4 : place) + exponent > 0;
 }
 
-// The digits after the sign, or after "0x", read by the standard conversion,
+// The number after the sign ("0x" included), read by the standard conversion,
 // which rounds correctly but leaves the value alone when it is out of range.
-double convert(const char* digits, bool hex) {
+double convert(const char* number, bool hex) {
+    const char* digits = hex ? number + 2 : number;
     double value = 0;
     const std::from_chars_result read = std::from_chars(digits, digits + std::strlen(digits), value,
                                                         hex ? std::chars_format::hex : std::chars_format::general);
@@ -68,6 +75,13 @@ double convert(const char* digits, bool hex) {
     if (read.ec != std::errc()) return 0.0;
     return value;
 }
+
+#else
+// The C library's own conversion is the very reference, and in a static
+// executable the standard one would bring a quarter of a megabyte of pages
+// into every run.
+double convert(const char* number, bool) { return std::strtod(number, nullptr); }
+#endif
 
 }  // namespace
 
@@ -92,7 +106,7 @@ bool realFromText(const char* text, double& value) {
     if (*p == '0' && lower(p[1]) == 'x') {
         // "0x" must be followed by a digit or the point; "0x." alone reads as 0.
         if (!isHexDigit(p[2]) && p[2] != '.') return false;
-        value = withSign(convert(p + 2, true), negative);
+        value = withSign(convert(p, true), negative);
         return true;
     }
     if (!isDigit(*p) && !(*p == '.' && isDigit(p[1]))) return false;

@@ -208,10 +208,13 @@ std::vector<Conversion> readings(const std::vector<std::string>& texts) {
 
 std::vector<Conversion> printings(const std::vector<double>& values) {
     std::vector<Conversion> rows;
-    rows.reserve(values.size() * 3);
+    rows.reserve(values.size() * 4);
     for (double value : values) {
         const std::string bits = printed("%016" PRIx64, bitsOf(value));
         rows.push_back({"f 10 " + bits, printed("%0.10lf", value), fixedText(value, 10)});
+        // The pictures' coordinates take fewer places, and a few take more.
+        const int places = static_cast<int>(bitsOf(value) % 19);
+        rows.push_back({printed("f %d ", places) + bits, printed("%.*f", places, value), fixedText(value, places)});
         rows.push_back({"g 17 " + bits, printed("%.17g", value), generalText(value, 17)});
         const int digits = 1 + static_cast<int>(bitsOf(value) % 17);
         rows.push_back({printed("g %d ", digits) + bits, printed("%.*g", digits, value), generalText(value, digits)});
