@@ -71,14 +71,14 @@ std::vector<CheckerCase> rows() {
                           .withInput(ProcessOptions::Input::file, "output.txt")
                           .leaving({{"fb/judgeimage.svg", std::nullopt}}));
         // Each answer is in the canonical layout, as BAPCtools' packages set up
-        // as the README says validate it.
+        // as docs/answer-validator.md says validate it.
         const bool impossible = bytes.at("answer.txt") == "Impossible\n";
         all.push_back(run(e.example + " answer validator", bytes, {"input.txt", "point_line=Point"}, 42,
                           impossible ? impossibleAnswerReport : pointAnswerReport)
                           .on("checker-answer-icpc")
                           .withInput(ProcessOptions::Input::file, "answer.txt"));
     }
-    // As the README's table says to run it: into report.xml, in the XML form.
+    // As docs/contract.md says to run it: into report.xml, in the XML form.
     std::vector<std::string> xmlArgs = files;
     xmlArgs.insert(xmlArgs.end(), {"report.xml", "-appes"});
     all.push_back(run("xml-report checker with its report", exampleFiles("xml-report"), xmlArgs, 5,

@@ -105,21 +105,16 @@ judge "$work/no-static/run" inside 42
 # An earlier export is replaced; a folder that holds more is refused, named, and
 # left as it was, unless --force is given.
 bash "$root/deploy/export.sh" "$work/export" >/dev/null || fail "an earlier export was not replaced"
-echo "keep" >"$work/export/output_validator/notes.txt"
-status=0
-bash "$root/deploy/export.sh" "$work/export" >/dev/null 2>"$work/refused.err" || status=$?
-[ "$status" -eq 1 ] || fail "an unknown output_validator/ was overwritten (exit $status)"
-grep -qF "$work/export/output_validator" "$work/refused.err" || fail "the refusal does not name the folder"
-[ "$(cat "$work/export/output_validator/notes.txt")" = "keep" ] || fail "the refused folder was changed"
-bash "$root/deploy/export.sh" --force "$work/export" >/dev/null
-[ ! -e "$work/export/output_validator/notes.txt" ] || fail "--force kept the old folder's files"
-echo "keep" >"$work/export/output_visualizer/notes.txt"
-status=0
-bash "$root/deploy/export.sh" "$work/export" >/dev/null 2>"$work/refused.err" || status=$?
-[ "$status" -eq 1 ] || fail "an unknown output_visualizer/ was overwritten (exit $status)"
-grep -qF "$work/export/output_visualizer" "$work/refused.err" || fail "the refusal does not name the folder"
-[ "$(cat "$work/export/output_visualizer/notes.txt")" = "keep" ] || fail "the refused folder was changed"
-bash "$root/deploy/export.sh" --force "$work/export" >/dev/null
+for folder in output_validator output_visualizer; do
+    echo "keep" >"$work/export/$folder/notes.txt"
+    status=0
+    bash "$root/deploy/export.sh" "$work/export" >/dev/null 2>"$work/refused.err" || status=$?
+    [ "$status" -eq 1 ] || fail "an unknown $folder/ was overwritten (exit $status)"
+    grep -qF "$work/export/$folder" "$work/refused.err" || fail "the refusal does not name the folder"
+    [ "$(cat "$work/export/$folder/notes.txt")" = "keep" ] || fail "the refused folder was changed"
+    bash "$root/deploy/export.sh" --force "$work/export" >/dev/null
+    [ ! -e "$work/export/$folder/notes.txt" ] || fail "--force kept the old folder's files"
+done
 
 # The jury's own answer validators beside checker-answer/ stay; one that holds
 # more than an export wrote is refused like the output validator.
