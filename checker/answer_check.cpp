@@ -6,10 +6,10 @@
 #include "checker/segment_reading.h"
 #include "harness/globals.h"
 #include "stream/first_lines.h"
+#include "verdict/float_math.h"
 #include "verdict/verdict.h"
 #include "verdict/verdict_contract.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,7 +39,7 @@ void checkAnswer() {
 
     // "nan" passes the reader, and a NaN distance never raises the maximum, so
     // such a point would otherwise be inside every region.
-    if (!std::isfinite(x) || !std::isfinite(y)) quit(resultWrongAnswer, "Given point has a non-finite coordinate");
+    if (!float_math::isFinite(x) || !float_math::isFinite(y)) quit(resultWrongAnswer, "Given point has a non-finite coordinate");
 
     // The loop is the same with and without an observer; only the one that
     // asks for it pays for what it is handed.

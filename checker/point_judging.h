@@ -3,9 +3,9 @@
 #pragma once
 
 #include "checker/signed_distance.h"
+#include "verdict/float_math.h"
 #include "verdict/verdict_contract.h"
 
-#include <cmath>
 #include <cstdint>
 
 /// Where the task's largest signed distance starts: the verdict and the
@@ -23,7 +23,7 @@ template <typename Observe>
     PointJudgement judgement;
     judgement.x = x;
     judgement.y = y;
-    judgement.farthest = -HUGE_VAL;
+    judgement.farthest = -float_math::infinity;
     judgement.segmentCount = count;
     judgement.segments = segments;
     for (std::int32_t i = 0; i < count; ++i) {
@@ -67,8 +67,8 @@ public:
 
 private:
     typedef double Pair __attribute__((vector_size(16)));
-    Pair low_ = {INFINITY, INFINITY};
-    Pair high_ = {-INFINITY, -INFINITY};
+    Pair low_ = {float_math::infinity, float_math::infinity};
+    Pair high_ = {-float_math::infinity, -float_math::infinity};
 };
 
 /// judgePoint with an observer: a segment goes to it only when its distance

@@ -4,7 +4,8 @@
 // and a verdict at the tolerance must not change with them.
 #pragma once
 
-#include <cmath>
+#include "verdict/float_math.h"
+
 #include <cstdint>
 
 #if defined(__FAST_MATH__)
@@ -39,9 +40,9 @@ namespace signed_distance_detail {
     const std::int64_t x1 = segment[0], y1 = segment[1], x2 = segment[2], y2 = segment[3];
     const double dx = static_cast<double>(x2 - x1);
     const double dy = static_cast<double>(y2 - y1);
-    const double length = std::sqrt(rounded(dx * dx) + rounded(dy * dy));
+    const double length = float_math::squareRoot(rounded(dx * dx) + rounded(dy * dy));
     const double v = (rounded(dy * (x - static_cast<double>(x1))) - rounded(dx * (y - static_cast<double>(y1)))) / length;
-    if (std::isfinite(v) || length == 0) return v;
+    if (float_math::isFinite(v) || length == 0) return v;
     // A point far out makes both products overflow, and inf - inf is NaN,
     // which would raise no maximum: with the direction scaled to length 1 first,
     // neither product can exceed the point's distance from the first endpoint.

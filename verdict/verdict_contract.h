@@ -4,7 +4,8 @@
 // process. Each executable's main chooses its contract before anything runs.
 #pragma once
 
-#include <cmath>
+#include "verdict/float_math.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,13 +30,14 @@ struct PointJudgement {
 
 /// A box of the plane, such as the one of an answer's segments.
 struct PlaneBox {
-    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    double minX = float_math::infinity, minY = float_math::infinity, maxX = -float_math::infinity,
+           maxY = -float_math::infinity;
     bool empty() const { return minX > maxX; }
     void add(double x, double y) {
-        minX = std::fmin(minX, x);
-        maxX = std::fmax(maxX, x);
-        minY = std::fmin(minY, y);
-        maxY = std::fmax(maxY, y);
+        minX = float_math::smaller(minX, x);
+        maxX = float_math::larger(maxX, x);
+        minY = float_math::smaller(minY, y);
+        maxY = float_math::larger(maxY, y);
     }
 };
 
@@ -48,10 +50,10 @@ class SegmentObserver {
 public:
     virtual ~SegmentObserver() = default;
     /// A segment the point fails is handed on when its distance is above this.
-    double failingAbove = -INFINITY;
+    double failingAbove = -float_math::infinity;
     /// Any other, when the square of its distance is not above this; a segment
     /// of no length (a NaN distance) always is.
-    double nearestWithin = INFINITY;
+    double nearestWithin = float_math::infinity;
     virtual void observe(std::int32_t index, const std::int32_t* segment, double distance) = 0;
     /// The box of every segment judged, once all of them are.
     virtual void noteBox(const PlaneBox& box) = 0;
