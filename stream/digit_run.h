@@ -4,11 +4,10 @@
 // has a portable form, which the tests hold the fast forms to.
 #pragma once
 
+#include "stream/byte_lanes.h"
+
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace digit_run {
 
@@ -26,9 +25,8 @@ inline std::uint64_t valuePortable(const unsigned char* p, unsigned n) {
 
 #if defined(__SSE2__)
 inline unsigned lengthWide(const unsigned char* p) {
-    const __m128i shifted = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), _mm_set1_epi8('0'));
-    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(shifted, _mm_set1_epi8(9)), shifted);
-    const unsigned notDigit = ~static_cast<unsigned>(_mm_movemask_epi8(isDigit)) & 0xFFFFu;
+    const byte_lanes::Lanes isDigit = byte_lanes::atMost(byte_lanes::load(p) - '0', 9);
+    const unsigned notDigit = ~byte_lanes::maskOf(isDigit) & 0xFFFFu;
     return static_cast<unsigned>(__builtin_ctz(notDigit | 0x10000u));
 }
 #endif

@@ -8,13 +8,10 @@
 #pragma once
 
 #include "stream/byte_classes.h"
+#include "stream/byte_lanes.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace scan_kernels {
 
@@ -43,35 +40,29 @@ inline std::size_t equalLineRunPortable(Bytes a, Bytes b, std::size_t n) {
 #if defined(__SSE2__)
 inline constexpr bool haveWideScans = true;
 
-inline __m128i bytesEqual(__m128i block, char value) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(value)); }
+using byte_lanes::Lanes;
+using byte_lanes::equal;
 
-inline __m128i blanksOf(__m128i b) {
-    return _mm_or_si128(_mm_or_si128(bytesEqual(b, ' '), bytesEqual(b, '\t')),
-                        _mm_or_si128(bytesEqual(b, '\n'), bytesEqual(b, '\r')));
+inline Lanes blanksOf(Lanes b) { return (equal(b, ' ') | equal(b, '\t')) | (equal(b, '\n') | equal(b, '\r')); }
+
+inline Lanes lineEndsOf(Lanes b) {
+    return (equal(b, '\n') | equal(b, '\r')) | (equal(b, 26) | equal(b, static_cast<char>(255)));
 }
-
-inline __m128i lineEndsOf(__m128i b) {
-    return _mm_or_si128(_mm_or_si128(bytesEqual(b, '\n'), bytesEqual(b, '\r')),
-                        _mm_or_si128(bytesEqual(b, 26), bytesEqual(b, static_cast<char>(255))));
-}
-
-inline __m128i load(Bytes p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
 // Runs `stopsAt` over whole blocks of 16 of the first `n` bytes and leaves the
-// rest to `tail`; `stopsAt(i)` has a bit set for each byte from i where the
+// rest to `tail`; `stopsAt(i)` has a lane set for each byte from i where the
 // scan must stop. Long runs (lines, blank tails) go 64 bytes to a branch, with
 // `mayStopAt`, a cheaper test that marks at least the bytes `stopsAt` marks.
 template <typename MayStopAt, typename StopsAt, typename Tail>
 inline std::size_t wideScan(std::size_t n, MayStopAt mayStopAt, StopsAt stopsAt, Tail tail) {
     std::size_t i = 0;
     while (n - i >= 64) {
-        const __m128i any = _mm_or_si128(_mm_or_si128(mayStopAt(i), mayStopAt(i + 16)),
-                                         _mm_or_si128(mayStopAt(i + 32), mayStopAt(i + 48)));
-        if (_mm_movemask_epi8(any) != 0) break;
+        const Lanes any = (mayStopAt(i) | mayStopAt(i + 16)) | (mayStopAt(i + 32) | mayStopAt(i + 48));
+        if (byte_lanes::maskOf(any) != 0) break;
         i += 64;
     }
     while (n - i >= 16) {
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(stopsAt(i)));
+        const unsigned mask = byte_lanes::maskOf(stopsAt(i));
         if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(mask));
         i += 16;
     }
@@ -81,48 +72,37 @@ inline std::size_t wideScan(std::size_t n, MayStopAt mayStopAt, StopsAt stopsAt,
 // The one-buffer scans: `matches` marks the bytes to stop at.
 template <typename Matches, typename Tail>
 inline Bytes wideScan(Bytes p, Bytes end, Matches matches, Tail tail) {
-    const auto stopsAt = [p, matches](std::size_t i) { return matches(load(p + i)); };
+    const auto stopsAt = [p, matches](std::size_t i) { return matches(byte_lanes::load(p + i)); };
     return p + wideScan(static_cast<std::size_t>(end - p), stopsAt, stopsAt, [p, end, tail](std::size_t i) {
                return static_cast<std::size_t>(tail(p + i, end) - (p + i));
            });
 }
 
 inline Bytes nonBlankWide(Bytes p, Bytes end) {
-    return wideScan(
-        p, end,
-        [](__m128i b) { return _mm_xor_si128(blanksOf(b), _mm_set1_epi8(-1)); },
-        nonBlankPortable);
+    return wideScan(p, end, [](Lanes b) { return ~blanksOf(b); }, nonBlankPortable);
 }
 inline Bytes lineEndWide(Bytes p, Bytes end) {
     return wideScan(p, end, lineEndsOf, lineEndPortable);
 }
 inline Bytes tokenEndWide(Bytes p, Bytes end) {
-    return wideScan(
-        p, end,
-        [](__m128i b) { return _mm_or_si128(blanksOf(b), bytesEqual(b, static_cast<char>(255))); },
-        tokenEndPortable);
+    return wideScan(p, end, [](Lanes b) { return blanksOf(b) | equal(b, static_cast<char>(255)); }, tokenEndPortable);
 }
 
 // Bytes 255 and 0 to 26, a superset of the line ends in three operations: one
 // added to them gives 0 to 27.
-inline __m128i lowOrTopBytesOf(__m128i b) {
-    const __m128i shifted = _mm_add_epi8(b, _mm_set1_epi8(1));
-    return _mm_cmpeq_epi8(_mm_min_epu8(shifted, _mm_set1_epi8(27)), shifted);
-}
-
-inline __m128i differOf(__m128i a, __m128i b) { return _mm_xor_si128(_mm_cmpeq_epi8(a, b), _mm_set1_epi8(-1)); }
+inline Lanes lowOrTopBytesOf(Lanes b) { return byte_lanes::atMost(b + static_cast<char>(1), 27); }
 
 // Two long equal lines are compared at about the speed of loading them.
 inline std::size_t equalLineRunWide(Bytes a, Bytes b, std::size_t n) {
     return wideScan(
         n,
         [a, b](std::size_t i) {
-            const __m128i fromA = load(a + i);
-            return _mm_or_si128(differOf(fromA, load(b + i)), lowOrTopBytesOf(fromA));
+            const Lanes fromA = byte_lanes::load(a + i);
+            return byte_lanes::inverted(fromA == byte_lanes::load(b + i)) | lowOrTopBytesOf(fromA);
         },
         [a, b](std::size_t i) {
-            const __m128i fromA = load(a + i);
-            return _mm_or_si128(differOf(fromA, load(b + i)), lineEndsOf(fromA));
+            const Lanes fromA = byte_lanes::load(a + i);
+            return byte_lanes::inverted(fromA == byte_lanes::load(b + i)) | lineEndsOf(fromA);
         },
         [a, b, n](std::size_t i) { return equalLineRunPortable(a + i, b + i, n - i); });
 }

@@ -1,15 +1,6 @@
+#include "stream/byte_classes.h"
 #include "stream/in_stream.h"
-#include "stream/line_scan.h"
 #include "stream/scan_kernels.h"
-
-std::string InStream::readString() {
-    if (file == nullptr) refuse("Expected line");
-    std::string line;
-    line_scan::scanLine(*this, [&](const unsigned char* bytes, std::size_t count) {
-        line.append(reinterpret_cast<const char*>(bytes), count);
-    });
-    return line;
-}
 
 std::string InStream::readWord() {
     if (file == nullptr) refuse("Unexpected end of file - token expected");
