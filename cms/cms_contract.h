@@ -18,4 +18,4 @@ extern CmsContract cmsContract;
 
 /// Checks the call `input correct_output contestant_output` and binds inf, ouf
 /// and ans to the input, the contestant's output and the correct output.
-void registerCmsCmd(int argc, char* argv[]);
+[[gnu::cold]] void registerCmsCmd(int argc, char* argv[]);

@@ -3,4 +3,4 @@
 // report settings and binds inf, ouf and ans, in that order, before it returns.
 #pragma once
 
-void registerKorvaneCmd(int argc, char* argv[]);
+[[gnu::cold]] void registerKorvaneCmd(int argc, char* argv[]);

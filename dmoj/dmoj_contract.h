@@ -15,4 +15,4 @@ public:
 extern DmojContract dmojContract;
 
 /// Checks the call `input output answer` and binds inf, ouf and ans to them.
-void registerDmojCmd(int argc, char* argv[]);
+[[gnu::cold]] void registerDmojCmd(int argc, char* argv[]);

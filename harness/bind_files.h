@@ -4,5 +4,6 @@
 
 /// Binds inf, ouf and ans, in that order, to the input, the output and the
 /// answer file. A null output path binds ouf to standard input instead. A
-/// missing output file ends the run before the answer file is opened.
-void bindFiles(const char* inputPath, const char* outputPath, const char* answerPath);
+/// missing output file ends the run before the answer file is opened. Runs
+/// once, before any reading: cold, as the binding of each stream is.
+[[gnu::cold]] void bindFiles(const char* inputPath, const char* outputPath, const char* answerPath);

@@ -6,4 +6,4 @@
 /// When argv[1] is exactly "--help" or "--version", prints `help` or the line
 /// "<name> (KORVANE checker) <version>" on standard output and exits with 0;
 /// otherwise prints nothing and returns.
-void answerHelpOrVersion(int argc, char* argv[], const char* name, const char* help);
+[[gnu::cold]] void answerHelpOrVersion(int argc, char* argv[], const char* name, const char* help);

@@ -41,4 +41,4 @@ extern IcpcContract icpcContract;
 /// Checks the call `input answer feedback_dir [flags...]`, with the team's
 /// output on standard input, and binds inf, ouf and ans to the three. A bad
 /// call ends the run as a judge error.
-void registerIcpcCmd(int argc, char* argv[]);
+[[gnu::cold]] void registerIcpcCmd(int argc, char* argv[]);

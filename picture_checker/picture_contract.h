@@ -33,4 +33,4 @@ private:
 extern PictureContract pictureContract;
 
 /// Checks the call `INPUT OUTPUT ANSWER PICTURE.svg` and binds inf, ouf and ans.
-void registerPictureCmd(int argc, char* argv[]);
+[[gnu::cold]] void registerPictureCmd(int argc, char* argv[]);

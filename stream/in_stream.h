@@ -62,20 +62,24 @@ public:
     /// True once the end has been met with no byte before it: the file holds none.
     bool metEndBeforeAnyByte() const { return exhausted && !anyByteRead; }
 
+    // Binding runs once a run, so it is marked cold: built for size, off the
+    // readers' paths, and in less of the compiler's time for the judges that
+    // compile the single file at every submission.
+
     /// Binds the stream to `path` in `role` and opens it, closing any file it
     /// held. For the output, a file that does not exist ends the run at once as
     /// the contestant's presentation error, and one that exists but cannot be
     /// opened as a fail; for the other
     /// roles the stream is left without a file and its first reader refuses.
-    void init(std::string path, TMode role);
+    [[gnu::cold]] void init(std::string path, TMode role);
     /// Opens the bound path from its start, as init does.
-    void open();
+    [[gnu::cold]] void open();
     /// Closes the stream's file, when it has one.
-    void close();
+    [[gnu::cold]] void close();
     /// Binds the stream to a handle that is already open, such as standard input,
     /// under `name`, as init would after opening it, closing any file it held.
     /// A null handle binds it without a file, as a missing input or answer is.
-    void attach(std::FILE* handle, std::string name, TMode role);
+    [[gnu::cold]] void attach(std::FILE* handle, std::string name, TMode role);
 
     /// True at the end of the stream, or at byte 26 or 255, which is consumed.
     /// Any other byte is left to be read. True without reading for no file.
@@ -106,7 +110,7 @@ public:
     /// A reader's refusal: ends the run with a presentation error on this
     /// stream, which the verdict routine (verdict/verdict_routine.h) judges by
     /// the stream's role. With fail, the streams' only calls into the layers above.
-    [[noreturn]] void refuse(const char* message);
+    [[noreturn, gnu::cold]] void refuse(const char* message);
     /// Ends the run as a fail: the file is there but the system cannot hand it over.
-    [[noreturn]] void fail(const char* message);
+    [[noreturn, gnu::cold]] void fail(const char* message);
 };

@@ -18,11 +18,13 @@ enum class TextForm {
     printableAscii,
 };
 
+// Both run once a run, on the final message: cold, as the verdict routine is.
+
 /// The whole text in the form.
-std::string escapeText(const std::string& text, TextForm form);
+[[gnu::cold]] std::string escapeText(const std::string& text, TextForm form);
 
 /// The text in the form, in at most `limit` bytes: when it does not fit, the
 /// longest start of it, in whole characters and whole escapes, followed by
 /// "… [N more bytes]" ("..." in printable ASCII), N counting the bytes of
 /// `text` left out. `limit` leaves room for the mark (at least 40 bytes).
-std::string boundedText(const std::string& text, std::size_t limit, TextForm form);
+[[gnu::cold]] std::string boundedText(const std::string& text, std::size_t limit, TextForm form);

@@ -7,10 +7,11 @@
 #include <cstddef>
 #include <string>
 
-[[noreturn]] void quit(int result, const char* msg);
-[[noreturn]] void quit(int result, const std::string& msg);
+// Each runs once, at the end of a run: cold, like the verdict routine.
+[[noreturn, gnu::cold]] void quit(int result, const char* msg);
+[[noreturn, gnu::cold]] void quit(int result, const std::string& msg);
 /// The longest message quitf gives: its 2 MiB buffer less the terminating zero.
 constexpr std::size_t quitfMessageLimit = 2097151;
 
 /// The message is formatted with printf rules and cut to fit 2 MiB.
-[[noreturn]] void quitf(int result, const char* format, ...) __attribute__((format(printf, 2, 3)));
+[[noreturn, gnu::cold]] void quitf(int result, const char* format, ...) __attribute__((format(printf, 2, 3)));

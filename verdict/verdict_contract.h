@@ -87,4 +87,4 @@ extern VerdictContract* verdictContract;
 
 /// Closes the file of inf, ouf and ans, in that order, where each has one, and
 /// exits with `status`: the last step of every contract.
-[[noreturn]] void endRun(int status);
+[[noreturn, gnu::cold]] void endRun(int status);

@@ -19,4 +19,4 @@ extern PictureContract visualizerContract;
 /// on standard input, and binds inf, ouf and ans to the three. The arguments
 /// after the folder are the package's own and change nothing. A bad call
 /// ends the run with the reason on standard error.
-void registerVisualizerCmd(int argc, char* argv[]);
+[[gnu::cold]] void registerVisualizerCmd(int argc, char* argv[]);
