@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* latestFeatures[13] = {
+    "DMOJ compiles checker-dmoj.cpp in less than half the time it used to",
     "checker-answer-icpc holds answers to one canonical layout, as BAPCtools checks them",
     "An output visualizer draws each judged test with the exact region",
     "The answer validator needs at most 64 bytes a segment and never overwrites a jury's file",
@@ -21,7 +22,6 @@ constexpr const char* latestFeatures[13] = {
     "Any refusal on the answer file is reported as a fail that names the file",
     "Non-blank output after the point is reported as extra information",
     "Reports in plain text or as one XML element, written with a single attempt",
-    "XML reports escape markup and write control bytes and 0x98 as full stops",
 };
 
 }  // namespace

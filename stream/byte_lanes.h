@@ -31,9 +31,11 @@ inline Lanes equal(Lanes lanes, char value) { return lanes == value; }
 /// of the side-by-side read of two long lines.
 inline Lanes inverted(Lanes lanes) { return reinterpret_cast<Lanes>(~reinterpret_cast<Words>(lanes)); }
 
-/// The lanes whose byte, read as unsigned, is at most `bound`.
-inline Lanes atMost(Lanes lanes, unsigned char bound) {
-    return reinterpret_cast<Lanes>(reinterpret_cast<UnsignedLanes>(lanes) <= bound);
+/// The lanes whose byte is one of the `count` values from `first` on, counted
+/// on from 255 to 0: a subtraction, which wraps on unsigned lanes, and one
+/// comparison.
+inline Lanes inRange(Lanes lanes, unsigned char first, unsigned char count) {
+    return reinterpret_cast<Lanes>(reinterpret_cast<UnsignedLanes>(lanes) - first < count);
 }
 
 /// One bit for each lane, the first lane lowest: set where the lane's top bit is.

@@ -25,7 +25,7 @@ inline std::uint64_t valuePortable(const unsigned char* p, unsigned n) {
 
 #if defined(__SSE2__)
 inline unsigned lengthWide(const unsigned char* p) {
-    const byte_lanes::Lanes isDigit = byte_lanes::atMost(byte_lanes::load(p) - '0', 9);
+    const byte_lanes::Lanes isDigit = byte_lanes::inRange(byte_lanes::load(p), '0', 10);
     const unsigned notDigit = ~byte_lanes::maskOf(isDigit) & 0xFFFFu;
     return static_cast<unsigned>(__builtin_ctz(notDigit | 0x10000u));
 }

@@ -88,9 +88,8 @@ inline Bytes tokenEndWide(Bytes p, Bytes end) {
     return wideScan(p, end, [](Lanes b) { return blanksOf(b) | equal(b, static_cast<char>(255)); }, tokenEndPortable);
 }
 
-// Bytes 255 and 0 to 26, a superset of the line ends in three operations: one
-// added to them gives 0 to 27.
-inline Lanes lowOrTopBytesOf(Lanes b) { return byte_lanes::atMost(b + static_cast<char>(1), 27); }
+// Bytes 255 and 0 to 26, a superset of the line ends in three operations.
+inline Lanes lowOrTopBytesOf(Lanes b) { return byte_lanes::inRange(b, 255, 28); }
 
 // Two long equal lines are compared at about the speed of loading them.
 inline std::size_t equalLineRunWide(Bytes a, Bytes b, std::size_t n) {
