@@ -48,12 +48,21 @@ template <typename Observe>
 class SegmentBoxTaker {
 public:
     [[gnu::always_inline]] void add(const std::int32_t* segment) {
-        const Pair first = {static_cast<double>(segment[0]), static_cast<double>(segment[1])};
-        const Pair second = {static_cast<double>(segment[2]), static_cast<double>(segment[3])};
-        low_ = first < low_ ? first : low_;
-        low_ = second < low_ ? second : low_;
-        high_ = first > high_ ? first : high_;
-        high_ = second > high_ ? second : high_;
+        // Loaded again, whole, and converted as four lanes: sharing the
+        // distance's own loads costs shuffles to take the lanes apart, and the
+        // empty asm hides that they are the same bytes. The kept bound is each
+        // operation's first operand, so that it is updated in place with no
+        // copy (no lane is NaN, so the order changes nothing).
+        __asm__("" : "+r"(segment));
+        Ints ints;
+        __builtin_memcpy(&ints, segment, sizeof ints);
+        const Quad ends = __builtin_convertvector(ints, Quad);
+        const Pair first = {ends[0], ends[1]};
+        const Pair second = {ends[2], ends[3]};
+        low_ = low_ < first ? low_ : first;
+        high_ = high_ > first ? high_ : first;
+        low_ = low_ < second ? low_ : second;
+        high_ = high_ > second ? high_ : second;
     }
     /// Empty when no segment was added.
     PlaneBox box() const {
@@ -67,6 +76,8 @@ public:
 
 private:
     typedef double Pair __attribute__((vector_size(16)));
+    typedef double Quad __attribute__((vector_size(32)));
+    typedef std::int32_t Ints __attribute__((vector_size(16)));
     Pair low_ = {float_math::infinity, float_math::infinity};
     Pair high_ = {-float_math::infinity, -float_math::infinity};
 };
@@ -77,11 +88,17 @@ private:
 inline PointJudgement judgePointFor(SegmentObserver& observer, double x, double y, const std::int32_t* segments,
                                     std::int32_t count) {
     SegmentBoxTaker box;
+    // Copies that stay in registers: the bounds change only in observe.
+    double failingAbove = observer.failingAbove;
+    double nearestFrom = observer.nearestFrom;
     const PointJudgement judgement =
         judgePoint(x, y, segments, count, [&](std::int32_t i, const std::int32_t* segment, double v) {
             box.add(segment);
-            const bool wanted = v >= tolerance ? v > observer.failingAbove : !(v * v > observer.nearestWithin);
-            if (wanted) observer.observe(i, segment, v);
+            const bool wanted = v >= tolerance ? v > failingAbove : !(v < nearestFrom);
+            if (!wanted) return;
+            observer.observe(i, segment, v);
+            failingAbove = observer.failingAbove;
+            nearestFrom = observer.nearestFrom;
         });
     observer.noteBox(box.box());
     return judgement;

@@ -43,7 +43,8 @@ void SegmentChooser::begin(double x, double y, std::size_t limit) {
     y_ = y;
     limit_ = std::max<std::size_t>(limit, 1);
     failingAbove = -INFINITY;
-    nearestWithin = INFINITY;
+    nearestWithin_ = INFINITY;
+    nearestFrom = -INFINITY;
     failing_.reserve(2 * limit_);
 }
 
@@ -68,7 +69,7 @@ void SegmentChooser::keepWorstFailing() {
 // length (a NaN distance) is judged by its own distance.
 void SegmentChooser::observe(std::int32_t index, const std::int32_t* segment, double distance) {
     if (distance >= tolerance) considerFailing(index, distance);
-    else considerNearest(index, segment);
+    else considerNearest(index, segment, distance);
 }
 
 // A million failing segments must not cost a million entries: only the worst
@@ -78,15 +79,23 @@ void SegmentChooser::considerFailing(std::int32_t index, double distance) {
     if (failing_.size() == 2 * limit_) keepWorstFailing();
 }
 
-void SegmentChooser::considerNearest(std::int32_t index, const std::int32_t* segment) {
+void SegmentChooser::considerNearest(std::int32_t index, const std::int32_t* segment, double distance) {
+    // The judging let through every distance down to nearestFrom; the bound
+    // itself is on the square.
+    if (distance * distance > nearestWithin_) return;
     if (nearest_.size() < limit_) {
         nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
     } else {
-        if (!nearerThan(x_, y_, segment, nearestWithin)) return;
+        if (!nearerThan(x_, y_, segment, nearestWithin_)) return;
         nearest_.pop();
         nearest_.push({squaredDistanceToSegment(x_, y_, segment), index});
     }
-    if (nearest_.size() == limit_) nearestWithin = nearest_.top().first;
+    if (nearest_.size() < limit_) return;
+    nearestWithin_ = nearest_.top().first;
+    // Below every distance whose rounded square is within the bound: past
+    // 1e-150 the square is a normal number, a few units of its last place from
+    // the true one, and the margin here is thousands of them.
+    nearestFrom = -(std::sqrt(nearestWithin_) * (1 + 0x1p-40) + 1e-150);
 }
 
 SegmentChoice SegmentChooser::finish(const PointJudgement& judgement) {

@@ -57,15 +57,16 @@ private:
     void keepWorstFailing();
     // Out of line, so that the common path of observe stays a few instructions.
     [[gnu::noinline]] void considerFailing(std::int32_t index, double distance);
-    [[gnu::noinline]] void considerNearest(std::int32_t index, const std::int32_t* segment);
+    [[gnu::noinline]] void considerNearest(std::int32_t index, const std::int32_t* segment, double distance);
 
     // The worst of the failing: up to twice the cap, cut back to the cap when
     // full, so that a segment costs one comparison with the least bad kept
     // (failingAbove, once cut).
     std::vector<std::pair<double, std::int32_t>> failing_;
     // The nearest of the others, kept as a heap whose top is the farthest kept
-    // (nearestWithin, once the heap holds the cap).
+    // (its squared distance is nearestWithin_, once the heap holds the cap).
     std::priority_queue<std::pair<double, std::int32_t>> nearest_;
+    double nearestWithin_ = INFINITY;
     PlaneBox bounds_;
 };
 

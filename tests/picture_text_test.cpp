@@ -3,8 +3,13 @@
 #include "picture/picture_text.h"
 #include "picture/segment_choice.h"
 
+#include "checker/signed_distance.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,6 +92,55 @@ TEST(SegmentChoice, KeepsTheWorstFailingInOrderAndTheFarthest) {
         EXPECT_EQ(o.fails, o.index != 11) << o.index;
     }
     EXPECT_EQ(outline, (std::vector<std::int32_t>{0, 1, 3, 4, 5, 6, 7, 8, 11}));
+}
+
+// Segments the point passes, a third of them on lines a hair from it (and a
+// few of no length), against the plain definition: the farthest, then the nearest by
+// their squared distance from the point, the first in the file of two as near.
+TEST(SegmentChoice, KeepsTheNearestOfThoseThePointPasses) {
+    std::mt19937 random(25);
+    std::uniform_int_distribution<std::int32_t> coordinate(-40, 40);
+    const double x = 3 + 1e-7, y = -2;
+    std::vector<std::int32_t> segments;
+    for (int i = 0; i < 3000; ++i) {
+        std::int32_t s[4] = {coordinate(random), coordinate(random), coordinate(random), coordinate(random)};
+        if (i % 3 == 0) s[2] = 2 * s[0] - 3, s[3] = 2 * s[1] + 2;  // a line through (3, -2)
+        if (signedDistance(x, y, s) >= tolerance) std::swap(s[0], s[2]), std::swap(s[1], s[3]);
+        segments.insert(segments.end(), s, s + 4);
+    }
+    const auto count = static_cast<std::int32_t>(segments.size() / 4);
+    PointJudgement judgement;
+    judgement.x = x;
+    judgement.y = y;
+    judgement.segments = segments.data();
+    judgement.segmentCount = count;
+    judgement.farthestSegment = 0;
+    for (std::int32_t i = 1; i < count; ++i) {
+        if (signedDistance(x, y, judgement.segment(i)) > signedDistance(x, y, judgement.segment(judgement.farthestSegment)))
+            judgement.farthestSegment = i;
+    }
+    std::vector<std::pair<double, std::int32_t>> byDistance;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t* s = judgement.segment(i);
+        const double x1 = s[0], y1 = s[1], dx = static_cast<double>(s[2]) - x1, dy = static_cast<double>(s[3]) - y1;
+        const double lengthSquared = dx * dx + dy * dy;
+        double t = lengthSquared > 0 ? ((x - x1) * dx + (y - y1) * dy) / lengthSquared : 0;
+        t = std::min(1.0, std::max(0.0, t));
+        const double ex = x - (x1 + t * dx), ey = y - (y1 + t * dy);
+        byDistance.push_back({ex * ex + ey * ey, i});
+    }
+    std::sort(byDistance.begin(), byDistance.end());
+    for (std::size_t limit : {1, 7, 40}) {
+        SCOPED_TRACE(limit);
+        std::vector<std::int32_t> expected = {judgement.farthestSegment};
+        for (const auto& entry : byDistance) {
+            if (expected.size() == limit) break;
+            if (entry.second != judgement.farthestSegment) expected.push_back(entry.second);
+        }
+        std::vector<std::int32_t> chosen;
+        for (const ChosenSegment& c : chooseSegments(judgement, limit).chosen) chosen.push_back(c.index);
+        EXPECT_EQ(chosen, expected);
+    }
 }
 
 }  // namespace

@@ -51,9 +51,10 @@ public:
     virtual ~SegmentObserver() = default;
     /// A segment the point fails is handed on when its distance is above this.
     double failingAbove = -float_math::infinity;
-    /// Any other, when the square of its distance is not above this; a segment
-    /// of no length (a NaN distance) always is.
-    double nearestWithin = float_math::infinity;
+    /// Any other, when its distance is not below this; a segment of no length
+    /// (a NaN distance) always is. A bound the observer can test more finely
+    /// itself: one comparison in the judging loop, with no product.
+    double nearestFrom = -float_math::infinity;
     virtual void observe(std::int32_t index, const std::int32_t* segment, double distance) = 0;
     /// The box of every segment judged, once all of them are.
     virtual void noteBox(const PlaneBox& box) = 0;
