@@ -48,10 +48,26 @@ std::size_t printableCharacter(const std::string& s, std::size_t at) {
     return allowed ? length : 0;
 }
 
+// A subnormal holds fewer figures than ten digits show: 1e-320 is 2024 steps
+// of 2^-1074, and "9.999888672e-321" adds figures that no neighbour needs to
+// be told apart. It takes the fewest digits, up to `digits`, that read back as
+// itself. Its neighbours lie equally far on both sides, so where some text of
+// a length reads back, the rounded one of that length, the nearest, does too.
+// A normal double needs no search: where its shortest form has ten digits or
+// fewer, "%.10g" prints that form.
+std::string fewestDigitsThatReadBack(double value, int digits) {
+    for (int fewer = 1; fewer < digits; ++fewer) {
+        const std::string text = generalText(value, fewer);
+        if (compactNumberValue(text) == value) return text;
+    }
+    return generalText(value, digits);
+}
+
 }  // namespace
 
 std::string compactNumber(double value, int digits) {
     if (!std::isfinite(value)) return "not finite";
+    if (std::fpclassify(value) == FP_SUBNORMAL) return fewestDigitsThatReadBack(value, digits);
     std::string text;
     // Rounded up, the largest doubles would read back as infinite.
     do {
@@ -67,6 +83,8 @@ double compactNumberValue(const std::string& text) {
 }
 
 std::string pointCoordinate(double value) {
+    // Every subnormal reads back at 17 digits or fewer, and most need more than 15.
+    if (std::fpclassify(value) == FP_SUBNORMAL) return compactNumber(value, 17);
     for (int digits = 10; digits < 15; ++digits) {
         const std::string text = compactNumber(value, digits);
         if (compactNumberValue(text) == value) return text;

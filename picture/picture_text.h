@@ -8,15 +8,18 @@
 
 /// At most ten significant digits, with an exponent where the number needs
 /// one: "0.0010001185", "1414212596", "1.79769313e+308" (which reads back
-/// as a finite number); "not finite" for what is not a number. `digits` at
-/// most 17.
+/// as a finite number); "not finite" for what is not a number. A subnormal
+/// takes no more digits than its shortest form that reads back ("1e-320").
+/// `digits` at most 17.
 std::string compactNumber(double value, int digits = 10);
 /// The double such a text stands for, read as the checker reads a real.
 double compactNumberValue(const std::string& text);
 
 /// A coordinate of the point as read, where ten digits would hide what the
 /// jury looks for (100000000.001 is not 100000000): the shortest form of 10
-/// to 15 significant digits that reads back as the same double, or 15 digits.
+/// to 15 significant digits that reads back as the same double, or 15 digits;
+/// for a subnormal, the shortest form that reads back ("5e-324",
+/// "2.225073858507201e-308").
 std::string pointCoordinate(double value);
 
 /// Text ready for the SVG, with the width it takes.

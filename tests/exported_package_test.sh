@@ -6,8 +6,10 @@
 # the same way and judges the examples' answers with 42, and the output
 # visualizer builds the same way and writes only judgeimage.svg, exiting 0
 # whatever the verdict. checker-cms comes out static. A folder of the export
-# that holds anything else is not overwritten, and the jury's other answer
-# validators are left alone.
+# that holds anything else is not overwritten, nor a checker-cms the export did
+# not write, nor a link in place of either, whatever the path (a space, glob
+# characters, a line feed, a leading '-' after --), and the jury's other answer
+# validators are left alone. --help prints the usage line; a bad call exits 2.
 set -euo pipefail
 root=${1:?usage: exported_package_test.sh PROJECT_ROOT}
 work=$(mktemp -d)
@@ -127,3 +129,71 @@ status=0
 bash "$root/deploy/export.sh" "$work/export" >/dev/null 2>"$work/refused.err" || status=$?
 [ "$status" -eq 1 ] || fail "an unknown answer_validators/checker-answer/ was overwritten (exit $status)"
 grep -qF "$work/export/answer_validators/checker-answer" "$work/refused.err" || fail "the refusal does not name the folder"
+
+# The calls below run in $work, so that what they print names DEST as given.
+usage="usage: deploy/export.sh [--force] [--] DEST"
+refusal="was not written by an earlier export; left as it is (--force replaces it)"
+expect_export() {  # expect_export STATUS STDOUT STDERR ARGUMENT...
+    local expected=$1 out=$2 err=$3 status=0
+    shift 3
+    (cd "$work" && bash "$root/deploy/export.sh" "$@") >"$work/export.out" 2>"$work/export.err" || status=$?
+    [ "$status" -eq "$expected" ] || fail "export.sh $*: exit $status, expected $expected"
+    [ "$(cat "$work/export.out")" = "$out" ] || fail "export.sh $* printed: $(cat "$work/export.out")"
+    [ "$(cat "$work/export.err")" = "$err" ] || fail "export.sh $* said: $(cat "$work/export.err")"
+}
+wrote() {  # wrote DEST: what an export to DEST prints
+    echo "wrote $1/output_validator/, $1/answer_validators/checker-answer/, $1/output_visualizer/ and $1/checker-cms"
+}
+keeps() {  # keeps FILE: the jury's file is still there, as written
+    [ "$(cat -- "$work/$1")" = "keep" ] || fail "$1 was changed or removed"
+}
+
+expect_export 0 "$usage" "" --help
+expect_export 0 "$usage" "" -h
+expect_export 2 "" "deploy/export.sh: unknown option -x"$'\n'"$usage" --force -x dest
+expect_export 2 "" "deploy/export.sh: unknown option -dest"$'\n'"$usage" -dest
+expect_export 2 "" "$usage" one two
+[ ! -e "$work/dest" ] && [ ! -e "$work/-dest" ] || fail "a bad call wrote something"
+
+# Any path works, and a jury's file in one of the export's folders is kept
+# whatever the path: a space, glob characters, a line feed, a leading '-'.
+for dest in "a b/dest" $'[*] ?\nline' "-dest"; do
+    expect_export 0 "$(wrote "$dest")" "" -- "$dest"
+    expect_export 0 "$(wrote "$dest")" "" --force -- "$dest"
+    echo "keep" >"$work/$dest/output_visualizer/notes.txt"
+    expect_export 1 "" "deploy/export.sh: $dest/output_visualizer $refusal" -- "$dest"
+    keeps "$dest/output_visualizer/notes.txt"
+done
+[ "$(ls -A "$work/a b")" = "dest" ] || fail "the export wrote beside a b/dest"
+
+# checker-cms is replaced only where an export wrote it: not the jury's own,
+# not a link to a file elsewhere; --force replaces the link, not what it names.
+dest="cms dest"
+expect_export 0 "$(wrote "$dest")" "" "$dest"
+echo "keep" >"$work/$dest/checker-cms"
+expect_export 1 "" "deploy/export.sh: $dest/checker-cms $refusal" "$dest"
+keeps "$dest/checker-cms"
+echo "keep" >"$work/jury-cms"
+rm "$work/$dest/checker-cms"
+ln -s ../jury-cms "$work/$dest/checker-cms"
+expect_export 1 "" "deploy/export.sh: $dest/checker-cms $refusal" "$dest"
+expect_export 0 "$(wrote "$dest")" "" --force "$dest"
+keeps jury-cms
+[ ! -L "$work/$dest/checker-cms" ] && is_static "$work/$dest/checker-cms" || fail "--force did not replace the link"
+
+# A link in place of one of the export's folders is refused even where it
+# names an export's folder, and a file named so that a listing shows two.
+mv "$work/$dest/output_validator" "$work/linked-validator"
+ln -s ../linked-validator "$work/$dest/output_validator"
+expect_export 1 "" "deploy/export.sh: $dest/output_validator $refusal" "$dest"
+expect_export 0 "$(wrote "$dest")" "" --force "$dest"
+[ "$(ls -A "$work/linked-validator" | sort | tr '\n' ' ')" = "build checker-icpc.cpp " ] ||
+    fail "--force changed the folder the link named"
+echo "keep" >"$work/$dest/answer_validators/checker-answer/"$'build\nchecker-answer-icpc.cpp'
+expect_export 1 "" "deploy/export.sh: $dest/answer_validators/checker-answer $refusal" "$dest"
+keeps "$dest/answer_validators/checker-answer/"$'build\nchecker-answer-icpc.cpp'
+
+# A DEST that is a file is no folder to write in, whatever the options.
+echo "keep" >"$work/file-dest"
+expect_export 1 "" "deploy/export.sh: file-dest is not a folder; left as it is" --force file-dest
+keeps file-dest

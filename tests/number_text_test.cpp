@@ -124,6 +124,11 @@ std::vector<std::string> hardTexts() {
         const double value = std::fabs(fromBits(random()));
         if (std::isfinite(value)) addAround(texts, value);
     }
+    // Subnormals at each length, as the pictures try them until one reads back.
+    for (int i = 0; i < 300; ++i) {
+        const double value = fromBits(random() >> (12 + i % 52));
+        for (int digits = 1; digits <= 17; ++digits) texts.push_back(printed("%.*g", digits, value));
+    }
     return texts;
 }
 
@@ -159,7 +164,8 @@ std::vector<std::string> randomTexts(std::size_t count) {
 }
 
 // Doubles whose printing is hard: ties at the tenth decimal (odd multiples of
-// 2^-11), the ends of the range, 2^53 and its neighbours, 300 integer digits.
+// 2^-11), the ends of the range, 2^53 and its neighbours, 300 integer digits,
+// subnormals.
 std::vector<double> hardValues() {
     std::vector<double> values = {0.0, -0.0, DBL_TRUE_MIN, -DBL_TRUE_MIN, DBL_MIN, DBL_MAX, -DBL_MAX,
                                   9007199254740992.0, 9007199254740993.0, 9007199254740991.0, 1e300, -1e300,
@@ -173,6 +179,8 @@ std::vector<double> hardValues() {
     }
     std::mt19937_64 random(300);
     for (int i = 0; i < 200; ++i) values.push_back(std::ldexp(1.0 + (random() >> 12) * 0x1p-52, 996 + i % 28));
+    // Subnormals of every size, which the pictures print at each length until one reads back.
+    for (int i = 0; i < 2000; ++i) values.push_back(fromBits(random() >> (12 + i % 52)));
     return values;
 }
 

@@ -309,6 +309,8 @@ TEST(Picture, ReadableAtAGlance) {
         {"a point at 1e300", "inside\n1e300 1e300\n", square, false, {"point (1e+300, 1e+300)", "the view frames all 4 segments; drawn: all"}},
         {"a point at the largest doubles", "inside\n1.7976931348623157e308 -1.7976931348623157e308\n", square, false,
          {"point (1.7976931348623e+308, -1.7976931348623e+308)", "largest signed distance 1.79769313e+308, given by segment 1"}},
+        {"a point at subnormal coordinates", "inside\n1e-320 -4.9406564584124654e-324\n", square, true,
+         {"point (1e-320, -5e-324)"}},
         {"a point near a segment of zero length", "p\n2.2 0\n", "p\n1\n0 0 0 0\n", false,
          {"point (2.2, 0)", "no segment gave more"}},
         {"four segments on one line", "p\n5 1\n", "p\n4\n0 0 10 0\n2 0 8 0\n10 0 0 0\n8 0 3 0\n", false, {"#3: 1"}},

@@ -5,10 +5,19 @@
 
 #include "checker/signed_distance.h"
 
+#include "verdict/number_text.h"
+
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,16 +34,103 @@ TEST(PictureText, NumbersInCompactForm) {
         {5, "5"},                            {-1e9, "-1000000000"},
         {1e-5, "1e-05"},                     {std::numeric_limits<double>::quiet_NaN(), "not finite"},
         {-std::numeric_limits<double>::infinity(), "not finite"},
+        // A subnormal shows no figure past those that tell it from its neighbours.
+        {1e-320, "1e-320"},                  {-DBL_TRUE_MIN, "-5e-324"},
+        {DBL_MIN - DBL_TRUE_MIN, "2.225073859e-308"},
+        {DBL_MIN, "2.225073859e-308"},
     };
     for (const auto& row : rows) EXPECT_EQ(compactNumber(row.value), row.text);
 }
 
 TEST(PictureText, PointCoordinatesReadBackTheSame) {
-    EXPECT_EQ(pointCoordinate(100000000.001), "100000000.001");
-    EXPECT_EQ(pointCoordinate(933.000966), "933.000966");
-    EXPECT_EQ(pointCoordinate(0.1), "0.1");
-    EXPECT_EQ(pointCoordinate(1.0 / 3), "0.333333333333333");
-    EXPECT_EQ(pointCoordinate(1e300), "1e+300");
+    const struct {
+        double value;
+        const char* text;
+    } rows[] = {
+        {100000000.001, "100000000.001"},
+        {933.000966, "933.000966"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.333333333333333"},
+        {1e300, "1e+300"},
+        {1e-320, "1e-320"},
+        {DBL_TRUE_MIN, "5e-324"},
+        {-DBL_TRUE_MIN, "-5e-324"},
+        {2 * DBL_TRUE_MIN, "1e-323"},
+        {3 * DBL_TRUE_MIN, "1.5e-323"},
+        {0x1p-1054, "5.180654e-318"},
+        {2.5e-310, "2.5e-310"},
+        {DBL_MIN / 2, "1.1125369292536007e-308"},
+        // The largest subnormals need all 17 digits, or 16; the smallest normal
+        // keeps the normal doubles' 15, as below it.
+        {DBL_MIN - 2 * DBL_TRUE_MIN, "2.2250738585072004e-308"},
+        {DBL_MIN - DBL_TRUE_MIN, "2.225073858507201e-308"},
+        {DBL_MIN, "2.2250738585072e-308"},
+        {-DBL_MIN, "-2.2250738585072e-308"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(pointCoordinate(row.value), row.text) << row.text;
+}
+
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The significant digits of a text in printf's "%e" or "%g" form, as an integer and
+// the power of ten of its last digit.
+struct Digits {
+    std::string figures;
+    int lastPower;
+};
+
+Digits digitsOf(const std::string& text) {
+    const std::size_t e = text.find('e');
+    Digits digits{"", e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1)};
+    bool afterPoint = false;
+    for (std::size_t i = 0; i < std::min(e, text.size()); ++i) {
+        if (text[i] == '.') afterPoint = true;
+        if (text[i] < '0' || text[i] > '9') continue;
+        if (!digits.figures.empty() || text[i] != '0') digits.figures += text[i];
+        if (afterPoint) --digits.lastPower;
+    }
+    return digits;
+}
+
+// Subnormals of every size, the smallest and the largest among them: each
+// coordinate reads back with glibc's strtod as the same bits, and no text of
+// fewer digits does. The nearest texts on either side at one digit fewer are
+// the exact expansion cut there and one unit above it; a text shorter still is
+// one of that length with a zero added.
+TEST(PictureText, SubnormalCoordinatesAreTheShortestThatReadBack) {
+    std::vector<std::uint64_t> patterns;
+    for (std::uint64_t k = 1; k <= 300; ++k) patterns.insert(patterns.end(), {k, (std::uint64_t{1} << 52) - k});
+    std::mt19937_64 random(1074);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t fraction = random() >> (12 + random() % 52);
+        if (fraction != 0) patterns.push_back(fraction);
+    }
+    for (std::uint64_t fraction : patterns) {
+        const std::uint64_t bits = fraction | (fraction % 3 == 0 ? std::uint64_t{1} << 63 : 0);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        const std::string text = pointCoordinate(value);
+        SCOPED_TRACE(text);
+        ASSERT_EQ(bitsOf(std::strtod(text.c_str(), nullptr)), bits);
+        const std::size_t length = digitsOf(text).figures.size();
+        ASSERT_LE(length, 17u);
+        EXPECT_EQ(compactNumber(value), length <= 10 ? text : generalText(value, 10));
+        if (length == 1) continue;
+        char exact[900];
+        std::snprintf(exact, sizeof exact, "%.800e", std::fabs(value));
+        const Digits all = digitsOf(exact);
+        const std::size_t kept = length - 1;
+        const long long below = std::atoll(all.figures.substr(0, kept).c_str());
+        const int power = all.lastPower + static_cast<int>(all.figures.size() - kept);
+        for (long long figures : {below, below + 1}) {
+            const std::string shorter = std::to_string(figures) + "e" + std::to_string(power);
+            EXPECT_NE(std::fabs(std::strtod(shorter.c_str(), nullptr)), std::fabs(value)) << shorter << " reads back";
+        }
+    }
 }
 
 TEST(PictureText, QuotedLinesAreEscapedAndCutBetweenCharacters) {
