@@ -1,10 +1,9 @@
 #include "answer/answer_command_line.h"
 
+#include "harness/files_apart.h"
 #include "harness/globals.h"
 #include "harness/help_and_version.h"
-#include "stream/system_calls.h"
 
-#include <cstring>
 #include <string>
 
 AnswerContract answerContract({0, 1, 2});
@@ -38,19 +37,6 @@ constexpr char answerHelp[] =
     "     picture that cannot be written (the reason on standard error)\n"
     "\n"
     "Read docs/answer-validator.md.\n";
-
-struct NamedFile {
-    const char* role;
-    const char* path;  // null when not named
-};
-
-// The same path, or two paths of one file (a link, another spelling): the same
-// device and inode. A file that does not exist yet is no other file.
-bool sameFile(const char* a, const char* b) {
-    if (a == nullptr || b == nullptr) return false;
-    if (std::strcmp(a, b) == 0) return true;
-    return sameExistingFile(a, b);
-}
 
 }  // namespace
 
@@ -86,19 +72,14 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
         (pictureSeen && contract.picturePath.empty())) {
         contract.badCall(answerUsage);
     }
-    // Nothing is written over a file the validator reads, or over another it writes.
-    const NamedFile named[] = {{"the answer", answer},
-                               {"the segments' file", segments},
-                               {"the output", outputSeen ? contract.outputPath.c_str() : nullptr},
-                               {"the picture", pictureSeen ? contract.picturePath.c_str() : nullptr}};
-    for (std::size_t i = 0; i < 4; ++i) {
-        for (std::size_t j = i + 1; j < 4; ++j) {
-            if (sameFile(named[i].path, named[j].path)) {
-                contract.badCall("Two of the files named are one: " + std::string(named[i].role) + " \"" +
-                                 named[i].path + "\" and " + named[j].role + " \"" + named[j].path + "\"");
-            }
-        }
-    }
+    // Nothing is written over a file the validator reads, or over another it
+    // writes; and the answer is not its own segments' file.
+    const std::optional<std::string> twice =
+        fileNamedTwice({}, {{"the answer", answer},
+                            {"the segments' file", segments},
+                            {"the output", outputSeen ? contract.outputPath.c_str() : nullptr},
+                            {"the picture", pictureSeen ? contract.picturePath.c_str() : nullptr}});
+    if (twice) contract.badCall(*twice);
     contract.outputChecked = true;
     ans.init(answer, modeAnswer);
     if (ans.file == nullptr) contract.badCall(std::string("Can not open the answer file \"") + answer + "\"");

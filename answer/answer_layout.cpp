@@ -3,29 +3,41 @@
 #include "answer/canonical_layout.h"
 #include "checker/impossible_word.h"
 #include "harness/globals.h"
+#include "stream/system_calls.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
-// A pipe is read only once: its bytes go into a temporary file, which the
-// stream reads in its place.
-bool readFromCopy(InStream& in) {
-    std::FILE* copy = std::tmpfile();
-    if (copy == nullptr) return false;
+// A pipe is read only once: its bytes go into a file of the temporary folder
+// that no name leads to, which the stream reads in its place. The reason when
+// that fails, or none; a write past the file size limit fails as any other.
+std::optional<std::string> readFromCopy(InStream& in) {
+    const std::string folder = temporaryFolder();
+    const auto fault = [&] {
+        return "Can not copy the answer (" + in.fileName + ") to a temporary file in \"" + folder +
+               "\": " + std::strerror(errno);
+    };
+    std::FILE* copy = openNamelessFile(folder);
+    if (copy == nullptr) return fault();
+    const auto giveUp = [&](const std::string& reason) {
+        std::fclose(copy);
+        return reason;
+    };
     constexpr std::size_t blockBytes = 1 << 16;
     const std::unique_ptr<char[]> block(new char[blockBytes]);
     std::size_t got;
     while ((got = std::fread(block.get(), 1, blockBytes, in.file)) > 0) {
-        if (std::fwrite(block.get(), 1, got, copy) != got) break;
+        if (std::fwrite(block.get(), 1, got, copy) != got) return giveUp(fault());
     }
-    if (std::ferror(in.file) || std::ferror(copy) || std::fflush(copy) != 0 || std::fseek(copy, 0, SEEK_SET) != 0) {
-        std::fclose(copy);
-        return false;
-    }
+    if (std::ferror(in.file)) return giveUp("Can not read the answer file (" + in.fileName + ")");
+    if (std::fflush(copy) != 0 || std::fseek(copy, 0, SEEK_SET) != 0) return giveUp(fault());
     in.attach(copy, in.fileName, in.mode);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -35,7 +47,7 @@ void requireCanonicalLayout(AnswerContract& contract, const std::string* pointLi
     if (ans.file == nullptr) return;
     long start = std::ftell(ans.file);
     if (start < 0) {
-        if (!readFromCopy(ans)) contract.badCall("Can not read the answer file (" + ans.fileName + ")");
+        if (const std::optional<std::string> fault = readFromCopy(ans)) contract.badCall(*fault);
         start = 0;
     }
     const std::optional<LayoutFault> fault = findLayoutFault(ans, pointLine);

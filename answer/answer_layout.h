@@ -12,7 +12,8 @@
 /// answer invalid, with the claim when the first line told it. Then rebinds
 /// ans to the same bytes from where they started: a file is read again, and
 /// standard input that cannot seek (a pipe) is first copied whole into a
-/// temporary file. An answer that cannot be read twice is a bad call.
+/// temporary file (under TMPDIR, else /tmp). An answer that cannot be read
+/// twice, or copied, is a bad call that says why.
 void requireCanonicalLayout(AnswerContract& contract, const std::string* pointLine);
 
 /// Makes the answer invalid when its first line is neither `pointLine` nor

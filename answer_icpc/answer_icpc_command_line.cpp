@@ -1,5 +1,6 @@
 #include "answer_icpc/answer_icpc_contract.h"
 
+#include "checker/impossible_word.h"
 #include "harness/globals.h"
 #include "harness/help_and_version.h"
 #include "stream/system_calls.h"
@@ -60,6 +61,11 @@ ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char
                 contract.badCall("The flag point_line= needs the point answer's first line after the \"=\"");
             }
             options.pointLine = flag.substr(std::strlen(pointLineFlag));
+            // Impossible is the answer without a point: named as a point
+            // answer's first line, it would let no point answer pass.
+            if (*options.pointLine == impossibleWord) {
+                contract.badCall("The flag point_line= names a point answer's first line, which can not be Impossible");
+            }
         } else {
             contract.badCall("Unknown flag: \"" + flag + "\"");
         }

@@ -1,6 +1,7 @@
 #include "icpc/icpc_contract.h"
 
 #include "harness/bind_files.h"
+#include "harness/files_apart.h"
 #include "harness/help_and_version.h"
 #include "stream/system_calls.h"
 #include "verdict/verdict.h"
@@ -37,12 +38,28 @@ bool isKnownFlag(const char* flag) {
     return std::strcmp(flag, "case_sensitive") == 0 || std::strcmp(flag, "space_change_sensitive") == 0;
 }
 
+// The run writes or removes each feedback file, so none may be the input or
+// the answer. Checked while no folder is in use: the judge error then goes to
+// standard error, not into a file of the folder that may be one of them.
+void refuseFeedbackOverJudgedFiles(const char* input, const char* answer, const std::string& folder) {
+    const std::string message = pathInFolder(folder, "judgemessage.txt");
+    const std::string image = pathInFolder(folder, "judgeimage.svg");
+    const std::string error = pathInFolder(folder, "judgeerror.txt");
+    const std::optional<std::string> twice =
+        writtenOverJudgedFile(input, nullptr, answer,
+                              {{"the feedback file", message.c_str()},
+                               {"the feedback file", image.c_str()},
+                               {"the feedback file", error.c_str()}});
+    if (twice) quit(resultFail, *twice);
+}
+
 }  // namespace
 
 void registerIcpcCmd(int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv, "checker-icpc", icpcHelp);
     if (argc < 4) quit(resultFail, usage);
     if (!isFolder(argv[3])) quit(resultFail, std::string("Feedback folder not found: \"") + argv[3] + "\"");
+    refuseFeedbackOverJudgedFiles(argv[1], argv[2], argv[3]);
     icpcContract.useFeedbackFolder(argv[3]);
     for (int i = 4; i < argc; ++i) {
         // DOMjudge splits its flag string at every blank, so two blanks in a row

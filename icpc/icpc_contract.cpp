@@ -12,10 +12,12 @@ IcpcContract icpcContract;
 
 void IcpcContract::useFeedbackFolder(const std::string& folder) { folder_ = folder; }
 
-std::string IcpcContract::feedbackPath(const std::string& name) const {
-    const bool endsWithSlash = !folder_.empty() && folder_.back() == '/';
-    return folder_ + (endsWithSlash ? "" : "/") + name;
+std::string pathInFolder(const std::string& folder, const std::string& name) {
+    const bool endsWithSlash = !folder.empty() && folder.back() == '/';
+    return folder + (endsWithSlash ? "" : "/") + name;
 }
+
+std::string IcpcContract::feedbackPath(const std::string& name) const { return pathInFolder(folder_, name); }
 
 void IcpcContract::noteFirstLines(const FirstLines& lines) {
     DrawingContract::noteFirstLines(lines);

@@ -4,7 +4,8 @@
 // and its figures in judgemessage.txt, a picture of a judged point in
 // judgeimage.svg, and every fault of the jury's
 // files or of the call as a judge error: another exit status, the reason in
-// judgeerror.txt, or on standard error while there is no folder to write to.
+// judgeerror.txt, or on standard error while there is no folder to write to
+// (as when a feedback file would be the input or the answer file).
 // Nothing else is written, on the console or outside the feedback folder; a
 // judgeimage.svg, judgemessage.txt or judgeerror.txt that this run does not
 // write is removed.
@@ -37,6 +38,9 @@ private:
 };
 
 extern IcpcContract icpcContract;
+
+/// The path of the file `name` in `folder`.
+std::string pathInFolder(const std::string& folder, const std::string& name);
 
 /// Checks the call `input answer feedback_dir [flags...]`, with the team's
 /// output on standard input, and binds inf, ouf and ans to the three. A bad

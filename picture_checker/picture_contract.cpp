@@ -1,6 +1,7 @@
 #include "picture_checker/picture_contract.h"
 
 #include "harness/bind_files.h"
+#include "harness/files_apart.h"
 #include "harness/help_and_version.h"
 #include "picture/exact_region_shade.h"
 #include "verdict/result_codes.h"
@@ -55,6 +56,10 @@ void PictureContract::tell(int result, const std::string& message) {
 void registerPictureCmd(int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv, "checker-picture", pictureHelp);
     if (argc != 5) quit(resultFail, "Usage: checker-picture INPUT OUTPUT ANSWER PICTURE.svg");
+    if (argv[4][0] == '\0') quit(resultFail, "Can not write the picture to \"\": the path is empty");
+    if (const auto twice = writtenOverJudgedFile(argv[1], argv[2], argv[3], {{"the picture", argv[4]}})) {
+        quit(resultFail, *twice);
+    }
     pictureContract.usePicturePath(argv[4]);
     bindFiles(argv[1], argv[2], argv[3]);
 }

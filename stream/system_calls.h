@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 /// On Windows the C runtime opens the standard streams in text mode, which
 /// would turn each line feed written into CR LF and drop the CRs read: put
@@ -29,3 +30,21 @@ void removeFileOnly(const char* path);
 /// on POSIX (so a link or another spelling is caught), the same full path,
 /// in any letter case, on Windows, whose C runtime has no inodes.
 bool sameExistingFile(const char* a, const char* b);
+
+/// A write past the file size limit ends the process with SIGXFSZ on POSIX:
+/// ignored, the write fails instead, and the run tells it as any failed
+/// write. Windows has no such signal.
+void ignoreFileSizeSignal();
+
+/// Whether `file` is open on a regular file, not a device or a pipe.
+bool isRegularFile(std::FILE* file);
+
+/// The folder of temporary files: TMPDIR when set and not empty, else /tmp;
+/// on Windows TMPDIR, TMP or TEMP, the first set and not empty, else ".".
+std::string temporaryFolder();
+
+/// A new file in `folder`, open for reading and writing, that no name leads
+/// to (removed at once on POSIX, when closed on Windows), so that nothing is
+/// left of it however the run ends. Null, with errno set, when it cannot be
+/// made.
+std::FILE* openNamelessFile(const std::string& folder);

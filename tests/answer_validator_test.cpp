@@ -3,6 +3,7 @@
 // by the real checker.
 #include "tests/support/checker_case.h"
 #include "tests/support/executables.h"
+#include "tests/support/repeated_text.h"
 #include "tests/support/run_process.h"
 #include "tests/support/task_fixtures.h"
 #include "tests/support/temp_dir.h"
@@ -242,6 +243,23 @@ const CheckerCase cases[] = {
     validated("segments' file naming the answer", squareAnswer, {"--segments", "answer.txt"}, 2, "")
         .withErr("Two of the files named are one: the answer \"answer.txt\" and the segments' file \"answer.txt\"\n")
         .leaving({}),
+    validated("picture naming the answer through a hard link", squareAnswer, {"--picture", "hard.svg"}, 2, "")
+        .withHardLink("hard.svg", "answer.txt")
+        .withErr("Two of the files named are one: the answer \"answer.txt\" and the picture \"hard.svg\"\n")
+        .leaving({{"hard.svg", squareAnswer}})
+        .leftOutOnWindows("a POSIX link: the Windows build compares full paths, as its C runtime has no inodes"),
+    // Past the file size limit a write fails as any other: no cut file is left.
+    validated("picture past the file size limit", squareAnswer, {"--picture", "region.svg"}, 2, "")
+        .withFileSizeLimit(512)
+        .withErr("Can not write the picture to \"region.svg\"\n")
+        .leaving({})
+        .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),
+    validated("output of a long first line past the file size limit", std::string(600, 'x') + "\n0\n",
+              {"--output", "out.txt"}, 2, "")
+        .withFileSizeLimit(512)
+        .withErr("Can not write the output to \"out.txt\"\n")
+        .leaving({})
+        .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),
     // The report is the result: lost on a full disk, the run has failed.
     validated("report on a full disk", squareAnswer, {"--output", "out.txt"}, 2, "")
         .withOutputToFullDisk()
@@ -288,6 +306,11 @@ const char answerIcpcHelp[] =
     "\n"
     "Read docs/answer-validator.md, section \"The answer-validator form\".\n";
 
+const char wineKeepsItsFilesUnderTmpdir[] = "Wine itself keeps its files under TMPDIR";
+
+// An answer of more than 512 bytes in the canonical layout.
+const std::string manySegments = "inside\n100\n" + times("0 0 10 0\n", 100);
+
 const CheckerCase icpcCases[] = {
     // Once, --help was taken for the input file, and the answer read from the terminal.
     asked("checker-answer-icpc", "help", {"--help"}, answerIcpcHelp).withInput(Input::closed),
@@ -320,7 +343,36 @@ const CheckerCase icpcCases[] = {
         .withErr("The flag point_line= needs the point answer's first line after the \"=\"\n"),
     icpc("point line twice", "\n", squareAnswer, {"point_line=inside", "point_line=inside"}, 1, "")
         .withErr("The flag point_line= is given twice\n"),
+    icpc("point line naming Impossible", "\n", "Impossible\n", {"point_line=Impossible"}, 1, "")
+        .withErr("The flag point_line= names a point answer's first line, which can not be Impossible\n"),
     icpc("answer on a pipe", "\n", "", {}, 42, squareReport).withInput(Input::pipe, squareAnswer),
+    // The pipe is read twice through a copy under TMPDIR, which no name leads to.
+    icpc("answer on a pipe copied under TMPDIR", "\n", "", {}, 42, squareReport)
+        .withInput(Input::pipe, squareAnswer)
+        .withEnvironment("TMPDIR", ".")
+        .leaving({})
+        .leftOutOnWindows(wineKeepsItsFilesUnderTmpdir),
+    icpc("answer on a pipe with TMPDIR empty", "\n", "", {}, 42, squareReport)
+        .withInput(Input::pipe, squareAnswer)
+        .withEnvironment("TMPDIR", ""),
+    icpc("answer on a pipe with TMPDIR missing", "\n", "", {}, 1, "")
+        .withInput(Input::pipe, squareAnswer)
+        .withEnvironment("TMPDIR", "nowhere")
+        .withErr("Can not copy the answer (standard input) to a temporary file in \"nowhere\": "
+                 "No such file or directory\n")
+        .leftOutOnWindows(wineKeepsItsFilesUnderTmpdir),
+    icpc("answer on a pipe with TMPDIR a file", "\n", "", {}, 1, "")
+        .withInput(Input::pipe, squareAnswer)
+        .withEnvironment("TMPDIR", "input.txt")
+        .withErr("Can not copy the answer (standard input) to a temporary file in \"input.txt\": Not a directory\n")
+        .leftOutOnWindows(wineKeepsItsFilesUnderTmpdir),
+    icpc("answer on a pipe past the file size limit", "\n", "", {}, 1, "")
+        .withInput(Input::pipe, manySegments)
+        .withEnvironment("TMPDIR", std::nullopt)
+        .withFileSizeLimit(512)
+        .withErr("Can not copy the answer (standard input) to a temporary file in \"/tmp\": File too large\n")
+        .leaving({})
+        .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),
     icpc("report on a full disk", "\n", squareAnswer, {}, 1, "")
         .withOutputToFullDisk()
         .withErr("Can not write the report to standard output\n"),

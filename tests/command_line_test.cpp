@@ -129,21 +129,49 @@ const CheckerCase cases[] = {
     run("report path is a folder",
         {{"input.txt", ""}, {"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}, {"dir/keep", ""}},
         testFiles({"dir", "-appes"}), 6, seeFile),
-    // The close fails once the first 10 bytes are written; a second attempt would
-    // have emptied the file and written "Can not wr".
+    // The close fails once the first 10 bytes are written: the cut report is
+    // removed, and no second attempt empties it to write "Can not wr".
     run("report close fails after one attempt", mismatch, testFiles({"report.txt"}), 6, seeFile)
         .withFileSizeLimit(10)
-        .withReport("report.txt", "expected a")
+        .withNoReport("report.txt")
         .withOpens({{"report.txt", 1}})
         .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),
     // A message larger than the C stream's buffer is written at once: its failed
-    // write must end the run as a fail all the same.
+    // write must end the run as a fail all the same, with no cut report left.
     run("report write fails under a file size limit",
         {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n"}},
         testFiles({"report.txt"}), 6, seeFile)
         .withFileSizeLimit(1024)
-        .withReport("report.txt", ("expected a, found " + std::string(3 << 20, 'z')).substr(0, 1024))
+        .withNoReport("report.txt")
         .withOpens({{"report.txt", 1}}),
+    // A report over a file of the run is a usage fail, told on the console
+    // before any file is opened.
+    run("report file naming the answer", impossible, testFiles({"ans.txt"}), 6,
+        "FAIL Two of the files named are one: the answer file \"ans.txt\" and the report file \"ans.txt\"\n")
+        .withOpens({{"ans.txt", 0}, {"input.txt", 0}, {"output.txt", 0}})
+        .leaving({}),
+    run("xml report file naming the output", impossible, testFiles({"output.txt", "-appes"}), 6,
+        "FAIL Two of the files named are one: the output file \"output.txt\" and the report file \"output.txt\"\n")
+        .leaving({}),
+    run("report file naming the input", impossible, testFiles({"input.txt"}), 6,
+        "FAIL Two of the files named are one: the input file \"input.txt\" and the report file \"input.txt\"\n")
+        .leaving({}),
+    run("report file naming the answer by another path", impossible, testFiles({"./ans.txt"}), 6,
+        "FAIL Two of the files named are one: the answer file \"ans.txt\" and the report file \"./ans.txt\"\n")
+        .leaving({}),
+    run("report file naming the answer through a link", impossible, testFiles({"link.txt"}), 6,
+        "FAIL Two of the files named are one: the answer file \"ans.txt\" and the report file \"link.txt\"\n")
+        .withLink("link.txt", "ans.txt")
+        .leaving({})
+        .leftOutOnWindows("a POSIX link: the Windows build compares full paths, as its C runtime has no inodes"),
+    run("report file naming the answer through a hard link", impossible, testFiles({"hard.txt", "-APPES"}), 6,
+        "FAIL Two of the files named are one: the answer file \"ans.txt\" and the report file \"hard.txt\"\n")
+        .withHardLink("hard.txt", "ans.txt")
+        .leaving({{"hard.txt", "Impossible\n"}})
+        .leftOutOnWindows("a POSIX link: the Windows build compares full paths, as its C runtime has no inodes"),
+    run("report file that does not exist yet is no other file",
+        {{"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}}, testFiles({"report.txt"}), 0, seeFile)
+        .withReport("report.txt", "Impossible"),
     run("quitf cut at two mebibytes",
         {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n"}}, testFiles(), 5,
         "wrong answer expected a, found " + std::string(2097151 - 18, 'z') + "\n"),

@@ -166,6 +166,35 @@ const CheckerCase cases[] = {
                     {{"fb/judgeimage.svg", "old"}, {"fb/judgemessage.txt", "ok \n"}})
         .leaving({{"fb/judgeerror.txt", "FAIL Expected integer, but \"xyz\" found (ans.txt)\n"}})
         .removing({"fb/judgeimage.svg", "fb/judgemessage.txt"}),
+    // A picture past the file size limit is left out, and removed; the verdict stands.
+    inFolderHolding(validated("picture past the file size limit leaves the verdict", pointInside, squareAnswer, 42),
+                    {{"fb/judgeimage.svg", "old"}})
+        .withFileSizeLimit(512)
+        .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures + "Can not write the picture to fb/judgeimage.svg\n"}})
+        .removing({"fb/judgeimage.svg"})
+        .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),
+    validated("verdict past the file size limit is a judge error", firstLine + "\n", "a\n", 1)
+        .withFileSizeLimit(100)
+        .leaving({{"fb/judgeerror.txt", "FAIL Can not write to fb/judgemessage.txt\n"}})
+        .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),
+    // No feedback file is one of the files read: the judge error goes to
+    // standard error, and the folder is left as it is.
+    inFolderHolding(validated("answer named as judgemessage.txt", pointInside, "",
+                              {"input.txt", "fb/judgemessage.txt", "fb"}, 1),
+                    {{"fb/judgemessage.txt", squareAnswer}})
+        .withErr("FAIL Two of the files named are one: the answer file \"fb/judgemessage.txt\" and the feedback file "
+                 "\"fb/judgemessage.txt\"\n")
+        .leaving({}),
+    validated("answer named as judgeimage.svg through a link", pointInside, squareAnswer, 1)
+        .withHardLink("fb/judgeimage.svg", "ans.txt")
+        .withErr("FAIL Two of the files named are one: the answer file \"ans.txt\" and the feedback file "
+                 "\"fb/judgeimage.svg\"\n")
+        .leaving({{"fb/judgeimage.svg", squareAnswer}})
+        .leftOutOnWindows("a POSIX link: the Windows build compares full paths, as its C runtime has no inodes"),
+    validated("input named as judgeerror.txt", pointInside, squareAnswer, {"fb/judgeerror.txt", "ans.txt", "fb"}, 1)
+        .withErr("FAIL Two of the files named are one: the input file \"fb/judgeerror.txt\" and the feedback file "
+                 "\"fb/judgeerror.txt\"\n")
+        .leaving({}),
     inFolderHolding(validated("stale verdict removed on a bad call", pointInside, squareAnswer,
                               {"input.txt", "ans.txt", "fb", "float_tolerance"}, 1),
                     {{"fb/judgemessage.txt", "ok \n"}})

@@ -97,10 +97,17 @@ const CheckerCase cases[] = {
                     {{"fb/judgeimage.svg/.keep", ""}})
         .withErr("Can not write the picture to \"fb/judgeimage.svg\"\n")
         .leaving({{"fb/judgeimage.svg/.keep", ""}}),
+    // The picture is never one of the files read.
+    inFolderHolding(visualized("answer named as the picture", pointInside, "", {"input.txt", "fb/judgeimage.svg", "fb"},
+                               1),
+                    {{"fb/judgeimage.svg", squareAnswer}})
+        .withErr("Two of the files named are one: the answer file \"fb/judgeimage.svg\" and the picture "
+                 "\"fb/judgeimage.svg\"\n")
+        .leaving({}),
     visualized("folder that takes no more bytes", pointInside, squareAnswer, {"input.txt", "ans.txt", "fb"}, 1)
         .withFileSizeLimit(100)
         .withErr("Can not write the picture to \"fb/judgeimage.svg\"\n")
-        .leaving({{"fb/judgeimage.svg", std::nullopt}})
+        .leaving({})
         .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),
 };
 

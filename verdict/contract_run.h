@@ -1,7 +1,8 @@
 // The frame of every executable's run, the checkers' and the answer
 // validators' alike: the contract tells the verdict from the first step on,
 // and a line or token too long for the memory the judge allows is a fault of
-// the judging set-up, never a crash. The standard streams carry bytes, as
+// the judging set-up, never a crash; so is a file written past the file size
+// limit, which fails as any write does. The standard streams carry bytes, as
 // they do on Linux, wherever the executable runs.
 #pragma once
 
@@ -19,6 +20,7 @@ template <typename Run, typename OutOfMemory>
 [[noreturn]] void runUnderContract(VerdictContract& contract, Run run, OutOfMemory outOfMemory) {
     verdictContract = &contract;
     useBinaryStandardStreams();
+    ignoreFileSizeSignal();
     try {
         run();
     } catch (const std::bad_alloc&) {

@@ -1,6 +1,7 @@
 #include "visualizer/visualizer_contract.h"
 
 #include "harness/bind_files.h"
+#include "harness/files_apart.h"
 #include "harness/help_and_version.h"
 #include "stream/system_calls.h"
 #include "verdict/verdict.h"
@@ -39,6 +40,10 @@ void registerVisualizerCmd(int argc, char* argv[]) {
     // be judged as the team's output.
     if (!standardInputIsOpen()) quit(resultFail, "Standard input, the team's output, is closed");
     const std::string folder = argv[3];
-    visualizerContract.usePicturePath(folder + (folder.back() == '/' ? "" : "/") + "judgeimage.svg");
+    const std::string picture = folder + (folder.back() == '/' ? "" : "/") + "judgeimage.svg";
+    if (const auto twice = writtenOverJudgedFile(argv[1], nullptr, argv[2], {{"the picture", picture.c_str()}})) {
+        quit(resultFail, *twice);
+    }
+    visualizerContract.usePicturePath(picture);
     bindFiles(argv[1], nullptr, argv[2]);
 }

@@ -123,6 +123,18 @@ CheckerCase CheckerCase::withLink(std::string name, std::string target) const {
     return row;
 }
 
+CheckerCase CheckerCase::withHardLink(std::string name, std::string target) const {
+    CheckerCase row = *this;
+    row.hardLinks[std::move(name)] = std::move(target);
+    return row;
+}
+
+CheckerCase CheckerCase::withEnvironment(std::string name, std::optional<std::string> value) const {
+    CheckerCase row = *this;
+    row.environment[std::move(name)] = std::move(value);
+    return row;
+}
+
 CheckerCase CheckerCase::withoutReadPermission(std::string name) const {
     CheckerCase row = *this;
     row.unreadable.push_back(std::move(name));
@@ -162,6 +174,9 @@ void expectCheckerCase(const CheckerCase& row) {
     TempDir dir;
     for (const auto& [name, bytes] : row.files) dir.write(name, bytes);
     for (const auto& [name, target] : row.links) ASSERT_EQ(symlink(target.c_str(), dir.pathOf(name).c_str()), 0) << name;
+    for (const auto& [name, target] : row.hardLinks) {
+        ASSERT_EQ(link(dir.pathOf(target).c_str(), dir.pathOf(name).c_str()), 0) << name;
+    }
     for (const std::string& name : row.unreadable) ASSERT_EQ(chmod(dir.pathOf(name).c_str(), 0), 0) << name;
     std::vector<std::string> argv = {executablePath(row.executable)};
     argv.insert(argv.end(), row.args.begin(), row.args.end());
@@ -178,6 +193,7 @@ void expectCheckerCase(const CheckerCase& row) {
         options.input = row.input;
         options.inputText = row.inputText;
         options.outputToFullDisk = row.outputToFullDisk;
+        options.environment = row.environment;
         result = runProcess(argv, options);
         opened = watch.counts();
     }

@@ -34,7 +34,9 @@ struct CheckerCase {
     // Symbolic links made in the folder (name, target), and files of it whose
     // read permission is taken away, so that they exist but cannot be opened.
     std::map<std::string, std::string> links;
+    std::map<std::string, std::string> hardLinks;
     std::vector<std::string> unreadable;
+    std::map<std::string, std::optional<std::string>> environment;  // see ProcessOptions
     // Why the row cannot be run against the Windows build under Wine; empty
     // for every row that can.
     std::string notOnWindows;
@@ -49,6 +51,10 @@ struct CheckerCase {
     /// Standard output on a full disk, where every write fails.
     CheckerCase withOutputToFullDisk() const;
     CheckerCase withLink(std::string name, std::string target) const;
+    /// A second name of a file of the folder.
+    CheckerCase withHardLink(std::string name, std::string target) const;
+    /// The variable set to `value` for the run, or unset (nullopt).
+    CheckerCase withEnvironment(std::string name, std::optional<std::string> value) const;
     /// Skipped where the tests run as root, whom no permission stops.
     CheckerCase withoutReadPermission(std::string name) const;
     /// Skipped against the Windows build (CHECKER_ON_WINDOWS set), for the reason given.

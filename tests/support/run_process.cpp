@@ -72,9 +72,14 @@ ProcessResult runOnce(const std::vector<std::string>& argv, const ProcessOptions
         if (chdir(options.workDir.c_str()) != 0) _exit(127);
         setUpInput(options, pipeReadEnd);
         if (options.fileSizeLimit != 0) {
-            std::signal(SIGXFSZ, SIG_IGN);  // kept across exec
+            // Kept across exec: the executable must ignore the signal on its own.
+            std::signal(SIGXFSZ, std::getenv("CHECKER_ON_WINDOWS") != nullptr ? SIG_IGN : SIG_DFL);
             rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        for (const auto& [name, value] : options.environment) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
         }
         if (options.addressSpaceLimit != 0) {
             rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};

@@ -2,6 +2,8 @@
 // checker, and keeps what it printed and how it ended.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -18,7 +20,10 @@ struct ProcessResult {
 
 struct ProcessOptions {
     std::string workDir = ".";
-    rlim_t fileSizeLimit = 0;  // 0: none; writes past it fail instead of raising SIGXFSZ
+    // 0: none. A write past it raises SIGXFSZ, which every executable ignores
+    // itself so that the write fails instead; for the Windows build, which has
+    // no such signal, the signal is ignored before Wine starts.
+    rlim_t fileSizeLimit = 0;
     int timeLimitMs = 0;       // 0: none; the child is killed when it runs longer
     rlim_t addressSpaceLimit = 0;  // 0: none; as a judging system may bound the checker
     // What the child finds on descriptor 0: /dev/null, a file of the work
@@ -27,6 +32,8 @@ struct ProcessOptions {
     Input input = Input::devNull;
     std::string inputText;  // the file's name for Input::file, the bytes for Input::pipe
     bool outputToFullDisk = false;  // standard output is /dev/full: every write to it fails
+    // Variables set for the child (to the bytes given) or unset (nullopt).
+    std::map<std::string, std::optional<std::string>> environment;
 };
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {});

@@ -1,0 +1,37 @@
+#include "harness/files_apart.h"
+
+#include "stream/system_calls.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool sameFile(const char* a, const char* b) {
+    if (a == nullptr || b == nullptr) return false;
+    return std::strcmp(a, b) == 0 || sameExistingFile(a, b);
+}
+
+}  // namespace
+
+std::optional<std::string> fileNamedTwice(std::initializer_list<NamedFile> shared,
+                                          std::initializer_list<NamedFile> apart) {
+    std::vector<NamedFile> named(shared);
+    named.insert(named.end(), apart.begin(), apart.end());
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        // Two files of `shared` are never compared: j starts past them.
+        for (std::size_t j = std::max(i + 1, shared.size()); j < named.size(); ++j) {
+            if (sameFile(named[i].path, named[j].path)) {
+                return "Two of the files named are one: " + std::string(named[i].role) + " \"" + named[i].path +
+                       "\" and " + named[j].role + " \"" + named[j].path + "\"";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> writtenOverJudgedFile(const char* input, const char* output, const char* answer,
+                                                 std::initializer_list<NamedFile> written) {
+    return fileNamedTwice({{"the input file", input}, {"the output file", output}, {"the answer file", answer}}, written);
+}
