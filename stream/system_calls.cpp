@@ -39,6 +39,8 @@ bool standardInputIsOpen() { return _get_osfhandle(0) >= 0; }
 // _unlink refuses a folder, as unlink does.
 void removeFileOnly(const char* path) { _unlink(path); }
 
+void removeWrittenFile(const char* path) { _unlink(path); }
+
 // The C runtime's stat refuses a folder's name with more than one slash after it.
 bool isFolder(const char* path) {
     std::string name = path;
@@ -97,6 +99,12 @@ void useBinaryStandardStreams() {}
 bool standardInputIsOpen() { return fcntl(0, F_GETFD) != -1; }
 
 void removeFileOnly(const char* path) { ::unlink(path); }
+
+void removeWrittenFile(const char* path) {
+    char* target = ::realpath(path, nullptr);
+    ::unlink(target != nullptr ? target : path);
+    std::free(target);
+}
 
 bool isFolder(const char* path) {
     struct stat info;

@@ -25,6 +25,9 @@ std::FILE* openFolderForReading(const char* path);
 /// Removes the file at `path`, but never a folder of that name; quiet when
 /// there is none.
 void removeFileOnly(const char* path);
+/// Removes the file that a write to `path` wrote in: through a link, the
+/// link's target, which the write cut, and not the link.
+void removeWrittenFile(const char* path);
 
 /// Whether `a` and `b` name one file that exists: the same device and inode
 /// on POSIX (so a link or another spelling is caught), the same full path,

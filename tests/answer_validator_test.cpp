@@ -93,7 +93,7 @@ const CheckerCase cases[] = {
     validated("square with its output", squareAnswer, {"--output", "out.txt"}, 0, squareReport)
         .leaving({{"out.txt", "inside\n5 5\n"}}),
     validated("square with its picture", squareAnswer, {"--picture", "region.svg"}, 0, squareReport)
-        .leaving({{"region.svg", std::nullopt}}),
+        .leaving({}),
     validated("square the wrong way round", "p\n4\n0 0 0 10\n0 10 10 10\n10 10 10 0\n10 0 0 0\n", 1,
               "answer: invalid\nclaim: point\nsegments: 4 (0 of zero length)\nregion: empty\n"
               "reason: The region is empty: no point is accepted\n")
@@ -250,6 +250,14 @@ const CheckerCase cases[] = {
         .leftOutOnWindows("a POSIX link: the Windows build compares full paths, as its C runtime has no inodes"),
     // Past the file size limit a write fails as any other: no cut file is left.
     validated("picture past the file size limit", squareAnswer, {"--picture", "region.svg"}, 2, "")
+        .withFileSizeLimit(512)
+        .withErr("Can not write the picture to \"region.svg\"\n")
+        .leaving({})
+        .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),
+    // Through a link the write cuts the link's target: that is the file removed
+    // (the link left dangling is no file of the folder).
+    validated("picture through a link past the file size limit", squareAnswer, {"--picture", "region.svg"}, 2, "")
+        .withLink("region.svg", "drawn.svg")
         .withFileSizeLimit(512)
         .withErr("Can not write the picture to \"region.svg\"\n")
         .leaving({})

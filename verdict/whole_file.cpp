@@ -12,6 +12,6 @@ bool writeWholeFile(const std::string& path, const std::string& text) {
     const bool regular = isRegularFile(out);
     const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
     if (std::fclose(out) == 0 && written) return true;
-    if (regular) removeFileOnly(path.c_str());
+    if (regular) removeWrittenFile(path.c_str());
     return false;
 }
