@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* latestFeatures[13] = {
+    "Near misses are decided exactly; no run outgrows its memory or writes a file it reads",
     "checker-icpc's picture adds less than 8% to the check's instructions",
     "DMOJ compiles checker-dmoj.cpp in less than half the time it used to",
     "checker-answer-icpc holds answers to one canonical layout, as BAPCtools checks them",
@@ -21,7 +22,6 @@ constexpr const char* latestFeatures[13] = {
     "A negative or oversized segment count is a fail of the jury's answer file",
     "Bytes 26 and 255 are taken as the end of a file",
     "Any refusal on the answer file is reported as a fail that names the file",
-    "Non-blank output after the point is reported as extra information",
 };
 
 }  // namespace
