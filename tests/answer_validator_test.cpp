@@ -93,7 +93,7 @@ const CheckerCase cases[] = {
     validated("square with its output", squareAnswer, {"--output", "out.txt"}, 0, squareReport)
         .leaving({{"out.txt", "inside\n5 5\n"}}),
     validated("square with its picture", squareAnswer, {"--picture", "region.svg"}, 0, squareReport)
-        .leaving({}),
+        .leaving({{"region.svg", std::nullopt}}),
     validated("square the wrong way round", "p\n4\n0 0 0 10\n0 10 10 10\n10 10 10 0\n10 0 0 0\n", 1,
               "answer: invalid\nclaim: point\nsegments: 4 (0 of zero length)\nregion: empty\n"
               "reason: The region is empty: no point is accepted\n")
