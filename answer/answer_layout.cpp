@@ -5,21 +5,14 @@
 #include "harness/globals.h"
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
-// A pipe is read only once: its bytes go into a temporary file, which the
-// stream reads in its place.
-bool readFromCopy(InStream& in) {
-    std::FILE* copy = std::tmpfile();
-    if (copy == nullptr) return false;
-    constexpr std::size_t blockBytes = 1 << 16;
-    const std::unique_ptr<char[]> block(new char[blockBytes]);
-    std::size_t got;
-    while ((got = std::fread(block.get(), 1, blockBytes, in.file)) > 0) {
-        if (std::fwrite(block.get(), 1, got, copy) != got) break;
-    }
+// A pipe is read only once: the scan copies the bytes it reads into a
+// temporary file, which the stream then reads in its place. A scan that stops
+// at a fault has copied no more than it read, so a pipe that never ends is
+// refused at its first fault all the same.
+bool readFromCopy(InStream& in, std::FILE* copy) {
     if (std::ferror(in.file) || std::ferror(copy) || std::fflush(copy) != 0 || std::fseek(copy, 0, SEEK_SET) != 0) {
         std::fclose(copy);
         return false;
@@ -34,16 +27,21 @@ void requireCanonicalLayout(AnswerContract& contract, const std::string* pointLi
     // No file: the readers refuse it as they always do.
     if (ans.file == nullptr) return;
     long start = std::ftell(ans.file);
+    std::FILE* copy = nullptr;
     if (start < 0) {
-        if (!readFromCopy(ans)) contract.badCall("Can not read the answer file (" + ans.fileName + ")");
+        copy = std::tmpfile();
+        if (copy == nullptr) contract.badCall("Can not read the answer file (" + ans.fileName + ")");
         start = 0;
     }
-    const std::optional<LayoutFault> fault = findLayoutFault(ans, pointLine);
+    const std::optional<LayoutFault> fault = findLayoutFault(ans, pointLine, copy);
     // A read error met as the end is no fault of the layout: the readers meet
     // it again, and the run ends as it always did.
     if (fault && !std::ferror(ans.file)) {
         contract.report.impossible = fault->impossible;
         contract.invalid(fault->message());
+    }
+    if (copy != nullptr && !readFromCopy(ans, copy)) {
+        contract.badCall("Can not read the answer file (" + ans.fileName + ")");
     }
     std::clearerr(ans.file);
     if (std::fseek(ans.file, start, SEEK_SET) != 0) {
@@ -52,6 +50,8 @@ void requireCanonicalLayout(AnswerContract& contract, const std::string* pointLi
     ans.startReading();
 }
 
-void requirePointLine(AnswerContract& contract, const std::string& firstLine, const std::string& pointLine) {
-    if (firstLine != pointLine && firstLine != impossibleWord) contract.invalid(pointLineFault(firstLine, pointLine).message());
+void requirePointLine(AnswerContract& contract, const FirstLine& firstLine, const std::string& pointLine) {
+    if (!firstLine.is(pointLine) && !firstLine.is(impossibleWord)) {
+        contract.invalid(pointLineFault(firstLine.start, static_cast<std::int64_t>(firstLine.length), pointLine).message());
+    }
 }

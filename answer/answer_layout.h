@@ -11,10 +11,10 @@
 /// Scans the answer bound to ans for the canonical layout; a fault makes the
 /// answer invalid, with the claim when the first line told it. Then rebinds
 /// ans to the same bytes from where they started: a file is read again, and
-/// standard input that cannot seek (a pipe) is first copied whole into a
-/// temporary file. An answer that cannot be read twice is a bad call.
+/// standard input that cannot seek (a pipe) is copied into a temporary file
+/// as the scan reads it. An answer that cannot be read twice is a bad call.
 void requireCanonicalLayout(AnswerContract& contract, const std::string* pointLine);
 
 /// Makes the answer invalid when its first line is neither `pointLine` nor
 /// `Impossible`.
-void requirePointLine(AnswerContract& contract, const std::string& firstLine, const std::string& pointLine);
+void requirePointLine(AnswerContract& contract, const FirstLine& firstLine, const std::string& pointLine);
