@@ -121,7 +121,8 @@ private:
     // just before the next one takes its place.
     int take() {
         if (in_.next != in_.end) return *in_.next++;
-        if (copy_ != nullptr) {
+        // Before the first block there is no buffer at all, and nothing to copy.
+        if (copy_ != nullptr && in_.end != copiedUpTo_) {
             std::fwrite(copiedUpTo_, 1, static_cast<std::size_t>(in_.end - copiedUpTo_), copy_);
         }
         const int c = in_.readByte();
