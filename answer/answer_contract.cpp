@@ -33,13 +33,26 @@ bool removeOutput(const std::string& path) {
 
 }  // namespace
 
+bool AnswerContract::writeOutput(const std::string& tail) {
+    if (firstLine.whole()) return writeWholeFile(outputPath, firstLine.start + tail);
+    // Longer than is kept: its bytes are copied again from the answer file.
+    if (firstLineAt < 0) {
+        badCall("Can not write the output to \"" + outputPath + "\": the answer's first line is longer than the " +
+                std::to_string(firstLine.start.size()) + " bytes kept of it, and \"" + ans.fileName +
+                "\" cannot be read again");
+    }
+    return std::fseek(ans.file, firstLineAt, SEEK_SET) == 0 &&
+           writeFileCopying(outputPath, ans.file, firstLine.length, tail);
+}
+
 void AnswerContract::conclude() {
     if (!outputPath.empty()) {
-        std::optional<std::string> output;
-        if (report.impossible == false && report.witness) output = firstLine + "\n" + formatPoint(*report.witness) + "\n";
-        if (report.impossible == true && report.valid) output = firstLine + "\n";
-        if (output && !writeWholeFile(outputPath, *output)) badCall("Can not write the output to \"" + outputPath + "\"");
-        if (!output && !removeOutput(outputPath)) {
+        // What follows the first line in the output.
+        std::optional<std::string> tail;
+        if (report.impossible == false && report.witness) tail = "\n" + formatPoint(*report.witness) + "\n";
+        if (report.impossible == true && report.valid) tail = "\n";
+        if (tail && !writeOutput(*tail)) badCall("Can not write the output to \"" + outputPath + "\"");
+        if (!tail && !removeOutput(outputPath)) {
             badCall("Can not remove the output \"" + outputPath + "\" of an earlier run");
         }
     }

@@ -6,6 +6,7 @@
 // accepts and a picture of the region.
 #pragma once
 
+#include "answer/answer_reading.h"
 #include "answer/answer_report.h"
 #include "verdict/verdict_contract.h"
 
@@ -32,7 +33,10 @@ public:
     /// from an earlier run may be removed.
     bool outputChecked = false;
     std::string picturePath;  // empty: no picture
-    std::string firstLine;
+    FirstLine firstLine;
+    /// Where the first line starts in the answer file, for an output that
+    /// copies a line longer than is kept; -1 when the file cannot seek.
+    long firstLineAt = -1;
     const std::int32_t* segments = nullptr;
     std::int32_t segmentCount = 0;
     /// The point a picture shows: the witness, or a near miss.
@@ -49,5 +53,8 @@ public:
     [[noreturn]] void badCall(const std::string& reason);
 
 private:
+    /// The answer's first line, then `tail`; false when it cannot be written.
+    bool writeOutput(const std::string& tail);
+
     AnswerExits exits_;
 };

@@ -8,34 +8,29 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 namespace {
 
-// A pipe is read only once: its bytes go into a file of the temporary folder
-// that no name leads to, which the stream reads in its place. The reason when
-// that fails, or none; a write past the file size limit fails as any other.
-std::optional<std::string> readFromCopy(InStream& in) {
-    const std::string folder = temporaryFolder();
-    const auto fault = [&] {
-        return "Can not copy the answer (" + in.fileName + ") to a temporary file in \"" + folder +
-               "\": " + std::strerror(errno);
-    };
-    std::FILE* copy = openNamelessFile(folder);
-    if (copy == nullptr) return fault();
-    const auto giveUp = [&](const std::string& reason) {
+// A pipe is read only once: the scan copies the bytes it reads into a file of
+// the temporary folder that no name leads to, which the stream then reads in
+// its place. A scan that stops at a fault has copied no more than it read, so
+// a pipe that never ends is refused at its first fault all the same; a write
+// past the file size limit fails as any other.
+std::string copyFault(const InStream& in, const std::string& folder) {
+    return "Can not copy the answer (" + in.fileName + ") to a temporary file in \"" + folder +
+           "\": " + std::strerror(errno);
+}
+
+// The reason when the copy cannot take the stream's place, or none.
+std::optional<std::string> readFromCopy(InStream& in, std::FILE* copy, const std::string& folder) {
+    std::optional<std::string> reason;
+    if (std::ferror(in.file)) reason = "Can not read the answer file (" + in.fileName + ")";
+    else if (std::ferror(copy) || std::fflush(copy) != 0 || std::fseek(copy, 0, SEEK_SET) != 0) reason = copyFault(in, folder);
+    if (reason) {
         std::fclose(copy);
         return reason;
-    };
-    constexpr std::size_t blockBytes = 1 << 16;
-    const std::unique_ptr<char[]> block(new char[blockBytes]);
-    std::size_t got;
-    while ((got = std::fread(block.get(), 1, blockBytes, in.file)) > 0) {
-        if (std::fwrite(block.get(), 1, got, copy) != got) return giveUp(fault());
     }
-    if (std::ferror(in.file)) return giveUp("Can not read the answer file (" + in.fileName + ")");
-    if (std::fflush(copy) != 0 || std::fseek(copy, 0, SEEK_SET) != 0) return giveUp(fault());
     in.attach(copy, in.fileName, in.mode);
     return std::nullopt;
 }
@@ -46,16 +41,22 @@ void requireCanonicalLayout(AnswerContract& contract, const std::string* pointLi
     // No file: the readers refuse it as they always do.
     if (ans.file == nullptr) return;
     long start = std::ftell(ans.file);
+    std::FILE* copy = nullptr;
+    const std::string folder = start < 0 ? temporaryFolder() : std::string();
     if (start < 0) {
-        if (const std::optional<std::string> fault = readFromCopy(ans)) contract.badCall(*fault);
+        copy = openNamelessFile(folder);
+        if (copy == nullptr) contract.badCall(copyFault(ans, folder));
         start = 0;
     }
-    const std::optional<LayoutFault> fault = findLayoutFault(ans, pointLine);
+    const std::optional<LayoutFault> fault = findLayoutFault(ans, pointLine, copy);
     // A read error met as the end is no fault of the layout: the readers meet
     // it again, and the run ends as it always did.
     if (fault && !std::ferror(ans.file)) {
         contract.report.impossible = fault->impossible;
         contract.invalid(fault->message());
+    }
+    if (copy != nullptr) {
+        if (const std::optional<std::string> reason = readFromCopy(ans, copy, folder)) contract.badCall(*reason);
     }
     std::clearerr(ans.file);
     if (std::fseek(ans.file, start, SEEK_SET) != 0) {
@@ -64,6 +65,8 @@ void requireCanonicalLayout(AnswerContract& contract, const std::string* pointLi
     ans.startReading();
 }
 
-void requirePointLine(AnswerContract& contract, const std::string& firstLine, const std::string& pointLine) {
-    if (firstLine != pointLine && firstLine != impossibleWord) contract.invalid(pointLineFault(firstLine, pointLine).message());
+void requirePointLine(AnswerContract& contract, const FirstLine& firstLine, const std::string& pointLine) {
+    if (!firstLine.is(pointLine) && !firstLine.is(impossibleWord)) {
+        contract.invalid(pointLineFault(firstLine.start, static_cast<std::int64_t>(firstLine.length), pointLine).message());
+    }
 }

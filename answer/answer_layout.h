@@ -11,11 +11,11 @@
 /// Scans the answer bound to ans for the canonical layout; a fault makes the
 /// answer invalid, with the claim when the first line told it. Then rebinds
 /// ans to the same bytes from where they started: a file is read again, and
-/// standard input that cannot seek (a pipe) is first copied whole into a
-/// temporary file (under TMPDIR, else /tmp). An answer that cannot be read
-/// twice, or copied, is a bad call that says why.
+/// standard input that cannot seek (a pipe) is copied into a temporary file
+/// (under TMPDIR, else /tmp) as the scan reads it. An answer that cannot be
+/// read twice, or copied, is a bad call that says why.
 void requireCanonicalLayout(AnswerContract& contract, const std::string* pointLine);
 
 /// Makes the answer invalid when its first line is neither `pointLine` nor
 /// `Impossible`.
-void requirePointLine(AnswerContract& contract, const std::string& firstLine, const std::string& pointLine);
+void requirePointLine(AnswerContract& contract, const FirstLine& firstLine, const std::string& pointLine);

@@ -1,26 +1,36 @@
 #include "answer/answer_reading.h"
 
 #include "stream/byte_classes.h"
+#include "stream/scan_kernels.h"
 
 #include <cstdio>
+#include <cstring>
 
-std::string readFirstLine(InStream& in) {
-    // Byte by byte up to what ends the line for readString; that byte is put
+FirstLine readFirstLine(InStream& in, std::size_t kept) {
+    // Run by run up to what ends the line for readString; that byte is put
     // back, and readString then consumes the line end as it always does.
-    std::string line;
-    int c = in.readByte();
-    while (!byte_classes::is(c, byte_classes::endsLine)) {
-        line.push_back(static_cast<char>(c));
-        c = in.readByte();
+    FirstLine line;
+    while (in.next != in.end || in.refill()) {
+        const unsigned char* stop = scan_kernels::lineEnd(in.next, in.end);
+        const std::size_t run = static_cast<std::size_t>(stop - in.next);
+        if (const void* zero = std::memchr(in.next, 0, run)) {
+            in.next = static_cast<const unsigned char*>(zero) + 1;
+            in.refuse("The first line holds a byte 0, which ends it in the checker's messages");
+        }
+        if (line.start.size() < kept) {
+            const std::size_t room = kept - line.start.size();
+            line.start.append(reinterpret_cast<const char*>(in.next), run < room ? run : room);
+        }
+        line.length += run;
+        in.next = stop;
+        if (stop != in.end) break;
     }
+    const int c = in.readByte();
     if (c == byte_classes::endOfFileMark || c == byte_classes::endOfFileByte) {
         in.refuse(
                 c == byte_classes::endOfFileMark
                     ? "The first line ends with byte 26, which the checker takes for the end of the file"
                     : "The first line ends with byte 255, which the checker takes for the end of the file");
-    }
-    if (line.find('\0') != std::string::npos) {
-        in.refuse("The first line holds a byte 0, which ends it in the checker's messages");
     }
     if (c != EOF) in.unreadByte();
     in.readString();

@@ -1,5 +1,6 @@
 #include "answer/answer_report.h"
 
+#include "verdict/bounded_text.h"
 #include "verdict/number_text.h"
 
 namespace {
@@ -11,6 +12,14 @@ const char* regionWord(RegionKind kind) {
         case RegionKind::area: return "area";
     }
     return "";
+}
+
+// A reason or a warning quotes bytes of the file, which a line end would
+// split and a terminal or BAPCtools' log may not hold, and which may be a
+// token of hundreds of megabytes: rendered as the contracts render their
+// text, in a line that a page of the jury's first 2,000 bytes shows whole.
+std::string shownLine(const std::string& key, const std::string& text) {
+    return key + boundedText(text, juryShownBytes - key.size() - 1, TextForm::utf8) + "\n";
 }
 
 }  // namespace
@@ -31,15 +40,7 @@ std::string formatReport(const AnswerReport& report) {
         if (*report.region != RegionKind::empty) out += report.bounded ? "bounded: yes\n" : "bounded: no\n";
     }
     if (report.witness) out += "witness: " + formatPoint(*report.witness) + "\n";
-    // A reason or a warning quotes bytes of the file; a line end in them would
-    // start a line of its own.
-    auto oneLine = [](std::string text) {
-        for (char& c : text) {
-            if (c == '\n' || c == '\r') c = ' ';
-        }
-        return text;
-    };
-    if (!report.reason.empty()) out += "reason: " + oneLine(report.reason) + "\n";
-    if (!report.warning.empty()) out += "warning: " + oneLine(report.warning) + "\n";
+    if (!report.reason.empty()) out += shownLine("reason: ", report.reason);
+    if (!report.warning.empty()) out += shownLine("warning: ", report.warning);
     return out;
 }

@@ -10,6 +10,7 @@
 #include "region/region.h"
 #include "verdict/contract_run.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <optional>
@@ -51,16 +52,20 @@ void validateAnswerWith(AnswerContract& contract, RegisterAnswerCall registerCal
 void validateAnswer(AnswerContract& contract, const ValidationOptions& options) {
     if (options.layout) requireCanonicalLayout(contract, options.pointLine ? &*options.pointLine : nullptr);
     AnswerReport& report = contract.report;
-    contract.firstLine = readFirstLine(ans);
+    if (ans.file != nullptr) contract.firstLineAt = std::ftell(ans.file);
+    // Kept as far as a comparison with either claim needs.
+    std::size_t kept = answerLineKept;
+    if (options.pointLine && options.pointLine->size() > kept) kept = options.pointLine->size();
+    contract.firstLine = readFirstLine(ans, kept);
     refuseEmptyAnswer(ans);
     if (options.pointLine) requirePointLine(contract, contract.firstLine, *options.pointLine);
-    const bool impossible = contract.firstLine == impossibleWord;
+    const bool impossible = contract.firstLine.is(impossibleWord);
     report.impossible = impossible;
 
     std::int32_t* segments = nullptr;
     std::int32_t count = -1;  // none given
     if (!impossible || !onlyBlanksLeft(ans)) {
-        count = readSegments(ans, segments);
+        count = readSegmentsHeld(ans, segments);
         requireNothingAfter(ans);
         report.segments = count;
         report.zeroLength = zeroLengthCount(segments, count);
@@ -68,7 +73,7 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     if (options.segmentsFile) {
         contract.readingSegmentsFile = true;
         std::int32_t* given = nullptr;
-        const std::int32_t givenCount = readSegments(inf, given);
+        const std::int32_t givenCount = readSegmentsHeld(inf, given);
         requireNothingAfter(inf);
         contract.readingSegmentsFile = false;
         if (count >= 0) {

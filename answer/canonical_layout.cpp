@@ -1,7 +1,6 @@
 #include "answer/canonical_layout.h"
 
 #include "checker/impossible_word.h"
-#include "verdict/text_escape.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -44,20 +43,11 @@ std::string describe(int c) {
 std::string describeAtLineStart(int c) { return c == '\n' ? "an empty line" : describe(c); }
 
 // `start` holds the first bytes of a text of `length` bytes, at least as many
-// as are quoted.
+// as are quoted. The bytes stay as they are: the report escapes what it
+// quotes, once.
 std::string quoted(const std::string& start, std::int64_t length) {
     const bool cut = length > static_cast<std::int64_t>(quotedBytes);
-    return "\"" + escapeText(cut ? start.substr(0, quotedBytes) : start, TextForm::printableAscii) + (cut ? "..." : "") +
-           "\"";
-}
-
-LayoutFault pointLineFault(const std::string& start, std::int64_t length, const std::string& pointLine) {
-    LayoutFault fault;
-    fault.line = 1;
-    fault.byte = 1;
-    fault.what = "expected the first line " + quoted(pointLine, static_cast<std::int64_t>(pointLine.size())) +
-                 " or \"Impossible\", found " + quoted(start, length);
-    return fault;
+    return "\"" + (cut ? start.substr(0, quotedBytes) : start) + (cut ? "..." : "") + "\"";
 }
 
 // The end of the line at `p` (after its line feed) when it holds `n`
@@ -85,12 +75,13 @@ const unsigned char* canonicalLine(const unsigned char* p, int n, std::int64_t* 
 
 class LayoutScan {
 public:
-    LayoutScan(InStream& in, const std::string* pointLine) : in_(in), pointLine_(pointLine) {}
+    LayoutScan(InStream& in, const std::string* pointLine, std::FILE* copy)
+        : in_(in), pointLine_(pointLine), copy_(copy), copiedUpTo_(in.next) {}
 
     std::optional<LayoutFault> run() {
         // A file with no byte at all is no answer, whatever its layout: the
         // readers refuse it as the checker does.
-        if (in_.readByte() == EOF) return std::nullopt;
+        if (take() == EOF) return std::nullopt;
         in_.unreadByte();
         if (!firstLine()) return fault_;
         read();
@@ -121,9 +112,22 @@ private:
     // c_ is the byte last read, at byte_ of line_ (one past the line's last
     // byte when it is the end of the file).
     int read() {
-        c_ = in_.readByte();
+        c_ = take();
         ++byte_;
         return c_;
+    }
+
+    // The next byte of the stream; a block is copied once it is read through,
+    // just before the next one takes its place.
+    int take() {
+        if (in_.next != in_.end) return *in_.next++;
+        // Before the first block there is no buffer at all, and nothing to copy.
+        if (copy_ != nullptr && in_.end != copiedUpTo_) {
+            std::fwrite(copiedUpTo_, 1, static_cast<std::size_t>(in_.end - copiedUpTo_), copy_);
+        }
+        const int c = in_.readByte();
+        copiedUpTo_ = c == EOF ? in_.end : in_.next - 1;
+        return c;
     }
 
     void nextLine() {
@@ -280,6 +284,8 @@ private:
 
     InStream& in_;
     const std::string* pointLine_;
+    std::FILE* copy_;
+    const unsigned char* copiedUpTo_;  // the first byte of the block in hand not yet copied
     int c_ = EOF;
     std::int64_t line_ = 1;
     std::int64_t byte_ = 0;
@@ -294,10 +300,15 @@ std::string LayoutFault::message() const {
     return "line " + std::to_string(line) + ", byte " + std::to_string(byte) + ": " + what;
 }
 
-std::optional<LayoutFault> findLayoutFault(InStream& in, const std::string* pointLine) {
-    return LayoutScan(in, pointLine).run();
+std::optional<LayoutFault> findLayoutFault(InStream& in, const std::string* pointLine, std::FILE* copy) {
+    return LayoutScan(in, pointLine, copy).run();
 }
 
-LayoutFault pointLineFault(const std::string& firstLine, const std::string& pointLine) {
-    return pointLineFault(firstLine, static_cast<std::int64_t>(firstLine.size()), pointLine);
+LayoutFault pointLineFault(const std::string& start, std::int64_t length, const std::string& pointLine) {
+    LayoutFault fault;
+    fault.line = 1;
+    fault.byte = 1;
+    fault.what = "expected the first line " + quoted(pointLine, static_cast<std::int64_t>(pointLine.size())) +
+                 " or \"Impossible\", found " + quoted(start, length);
+    return fault;
 }

@@ -13,6 +13,7 @@
 #include "stream/in_stream.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -30,8 +31,12 @@ struct LayoutFault {
 /// Reads `in` to the first fault of the layout, or to its end, and returns
 /// that fault. With `pointLine`, a first line that is neither it nor
 /// `Impossible` is a fault. The stream is left wherever the scan stopped.
-std::optional<LayoutFault> findLayoutFault(InStream& in, const std::string* pointLine);
+/// With `copy`, each block the scan reads is written to it once the scan is
+/// through it, so that `copy` holds the whole file when no fault was found,
+/// and a scan that stops early copies no more than it read.
+std::optional<LayoutFault> findLayoutFault(InStream& in, const std::string* pointLine, std::FILE* copy = nullptr);
 
-/// The fault of a first line that is neither `pointLine` nor `Impossible`,
-/// its bytes quoted (cut, every byte outside printable ASCII as \xNN).
-LayoutFault pointLineFault(const std::string& firstLine, const std::string& pointLine);
+/// The fault of a first line of `length` bytes that is neither `pointLine`
+/// nor `Impossible`, its bytes quoted from `start`, which holds at least as
+/// many as are quoted (cut, and left for the report to escape).
+LayoutFault pointLineFault(const std::string& start, std::int64_t length, const std::string& pointLine);

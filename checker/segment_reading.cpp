@@ -9,11 +9,12 @@ namespace {
 // only as integers actually arrive, so a count far beyond the data fails at the
 // first missing integer instead of allocating for it. realloc lets large blocks
 // grow in place, so they never stand twice in memory.
+template <std::int32_t (InStream::*readInteger)()>
 void readCoordinates(InStream& in, std::int32_t count, std::int32_t*& coordinates) {
     const std::size_t total = 4 * static_cast<std::size_t>(count);
     std::size_t capacity = 0;
     for (std::size_t i = 0; i < total; ++i) {
-        std::int32_t value = in.readInteger();
+        std::int32_t value = (in.*readInteger)();
         if (i == capacity) {
             std::size_t grown = capacity < 1024 ? 1024 : capacity * 2;
             if (grown > total) grown = total;
@@ -27,13 +28,22 @@ void readCoordinates(InStream& in, std::int32_t count, std::int32_t*& coordinate
     }
 }
 
-}  // namespace
-
-std::int32_t readSegments(InStream& in, std::int32_t*& coordinates) {
-    const std::int32_t count = in.readInteger();
+template <std::int32_t (InStream::*readInteger)()>
+std::int32_t readSegmentsWith(InStream& in, std::int32_t*& coordinates) {
+    const std::int32_t count = (in.*readInteger)();
     if (count < 0) {
         in.refuse(("Expected non-negative segment count, but \"" + std::to_string(count) + "\" found").c_str());
     }
-    readCoordinates(in, count, coordinates);
+    readCoordinates<readInteger>(in, count, coordinates);
     return count;
+}
+
+}  // namespace
+
+std::int32_t readSegments(InStream& in, std::int32_t*& coordinates) {
+    return readSegmentsWith<&InStream::readInteger>(in, coordinates);
+}
+
+std::int32_t readSegmentsHeld(InStream& in, std::int32_t*& coordinates) {
+    return readSegmentsWith<&InStream::readIntegerHeld>(in, coordinates);
 }

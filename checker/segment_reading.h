@@ -10,3 +10,7 @@
 /// them (realloc'd from `coordinates`, held to the end of the run), and returns
 /// the count. A negative count, a missing or malformed integer end the run on `in`.
 std::int32_t readSegments(InStream& in, std::int32_t*& coordinates);
+
+/// As readSegments, with every integer read by readIntegerHeld, so that a
+/// token too long for any integer ends the run once its start is read.
+std::int32_t readSegmentsHeld(InStream& in, std::int32_t*& coordinates);

@@ -19,6 +19,10 @@ void setStreamBlockSize(std::size_t bytes);
 /// The size the streams bound from now on read in.
 std::size_t streamBlockSize();
 
+/// The most bytes of a token that readIntegerHeld holds: far more than any
+/// 32-bit integer takes, and enough of any other token to recognise it.
+inline constexpr std::size_t heldTokenBytes = 256;
+
 // The role of a stream decides how a refusal on it is judged: only on the
 // contestant's output does a refusal keep its own code.
 enum TMode : std::int32_t {
@@ -106,6 +110,12 @@ public:
     double readReal();
     /// The next token in canonical decimal form within 32 bits; refuses anything else.
     std::int32_t readInteger();
+    /// As readInteger, for a reader that must end at the first byte that
+    /// decides, whatever follows: a token is held up to heldTokenBytes, and
+    /// one that goes on past them is refused there, the rest unread, quoting
+    /// its start with "..." after it. Any shorter token is read, and refused,
+    /// exactly as readInteger reads it.
+    std::int32_t readIntegerHeld();
 
     /// A reader's refusal: ends the run with a presentation error on this
     /// stream, which the verdict routine (verdict/verdict_routine.h) judges by

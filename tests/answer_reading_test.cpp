@@ -29,20 +29,47 @@ const FirstLineRow sameAsReadString[] = {
     {"blanks and controls belong to the line", " \t\v\f x \t\ny"},
 };
 
-class FirstLine : public testing::TestWithParam<FirstLineRow> {};
+class FirstLineOfAnswer : public testing::TestWithParam<FirstLineRow> {};
 
-TEST_P(FirstLine, ReadAndConsumedAsReadStringDoes) {
+TEST_P(FirstLineOfAnswer, ReadAndConsumedAsReadStringDoes) {
     BytesStream validator(GetParam().bytes, modeAnswer, "answer.txt");
     BytesStream checker(GetParam().bytes, modeAnswer, "answer.txt");
-    EXPECT_EQ(readFirstLine(validator.in), checker.in.readString());
+    const FirstLine line = readFirstLine(validator.in);
+    EXPECT_EQ(line.start, checker.in.readString());
+    EXPECT_TRUE(line.whole());
     EXPECT_EQ(restOf(validator.in), restOf(checker.in));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FirstLine, testing::ValuesIn(sameAsReadString), ROW_NAMES);
+// Only the start is kept of a longer line, which is read to its end all the same.
+TEST_P(FirstLineOfAnswer, KeptAsFarAsItsBound) {
+    BytesStream validator(GetParam().bytes, modeAnswer, "answer.txt");
+    BytesStream checker(GetParam().bytes, modeAnswer, "answer.txt");
+    const FirstLine line = readFirstLine(validator.in, 1);
+    const std::string whole = checker.in.readString();
+    EXPECT_EQ(line.start, whole.substr(0, 1));
+    EXPECT_EQ(line.length, whole.size());
+    EXPECT_EQ(line.whole(), whole.size() <= 1);
+    EXPECT_EQ(restOf(validator.in), restOf(checker.in));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FirstLineOfAnswer, testing::ValuesIn(sameAsReadString), ROW_NAMES);
+
+TEST(FirstLineOfAnswer, IsTheTextOnlyWhenKeptWhole) {
+    BytesStream cut("Impossible!\n", modeAnswer, "answer.txt");
+    const FirstLine line = readFirstLine(cut.in, 10);
+    EXPECT_EQ(line.start, "Impossible");
+    EXPECT_FALSE(line.is("Impossible"));
+    BytesStream whole("Impossible\n", modeAnswer, "answer.txt");
+    EXPECT_TRUE(readFirstLine(whole.in, 10).is("Impossible"));
+}
 
 TEST(FirstLineDeathTest, BytesThatEndTheLineOrTheMessageAreRefused) {
     BytesStream zero(std::string("a\0b\n", 4), modeAnswer, "answer.txt");
     EXPECT_VERDICT(readFirstLine(zero.in), 6,
+                   "FAIL The first line holds a byte 0, which ends it in the checker's messages (answer.txt)\n");
+    // The zero byte decides at once, before the line is read any further.
+    BytesStream zeroThenMark(std::string("a\0b\x1a", 4), modeAnswer, "answer.txt");
+    EXPECT_VERDICT(readFirstLine(zeroThenMark.in), 6,
                    "FAIL The first line holds a byte 0, which ends it in the checker's messages (answer.txt)\n");
     BytesStream mark("ab\x1a" "1\n", modeAnswer, "answer.txt");
     EXPECT_VERDICT(readFirstLine(mark.in), 6,

@@ -1,6 +1,7 @@
 // checker-answer and checker-answer-icpc end to end: the report byte for byte,
 // the exit status, the files left behind; and every witness they write judged
 // by the real checker.
+#include "answer/answer_reading.h"
 #include "tests/support/checker_case.h"
 #include "tests/support/executables.h"
 #include "tests/support/repeated_text.h"
@@ -49,6 +50,8 @@ const std::string uncheckedImpossible =
     "answer: valid\nclaim: impossible\nwarning: The claim was not checked: no segments were given to check it against\n";
 // Two lines that leave no point, though the checker accepts points between them.
 const std::string nearlyMeeting = "2\n0 0 2147483646 1\n2147483647 1 1 0\n";
+// The first line of the square, one byte longer than the validator keeps of it.
+const std::string longSquareName(answerLineKept + 1, 'L');
 const std::string usage =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n";
 
@@ -92,6 +95,16 @@ const CheckerCase cases[] = {
     validated("square", squareAnswer, 0, squareReport),
     validated("square with its output", squareAnswer, {"--output", "out.txt"}, 0, squareReport)
         .leaving({{"out.txt", "inside\n5 5\n"}}),
+    // Of a first line past what is kept, the output takes the bytes again from the answer file.
+    validated("square with its output, whose first line is longer than is kept",
+              longSquareName + (squareAnswer + 6), {"--output", "out.txt"}, 0, squareReport)
+        .leaving({{"out.txt", longSquareName + "\n5 5\n"}}),
+    // A first line that is kept whole is not read again: a named pipe will do.
+    run("square on a named pipe with its output", {}, {"pipe.txt", "--output", "out.txt"}, 0, squareReport)
+        .on("checker-answer")
+        .withGeneratedFile("pipe.txt", {squareAnswer, "", 0, ""})
+        .leaving({{"out.txt", "inside\n5 5\n"}})
+        .leftOutOnWindows("a named pipe is no file there"),
     validated("square with its picture", squareAnswer, {"--picture", "region.svg"}, 0, squareReport)
         .leaving({{"region.svg", std::nullopt}}),
     validated("square the wrong way round", "p\n4\n0 0 0 10\n0 10 10 10\n10 10 10 0\n10 0 0 0\n", 1,
@@ -344,6 +357,12 @@ const CheckerCase icpcCases[] = {
     icpc("empty answer", "\n", "", {}, 43, "answer: invalid\nreason: Answer file is empty (standard input)\n"),
     icpc("malformed answer, read loosely", "\n", malformedAnswer, {"loose_layout"}, 43,
          "answer: invalid\nclaim: point\nreason: Expected integer, but \"xyz\" found (standard input)\n"),
+    // A token of 200 MB is refused once the bytes held of it are read; the
+    // report shows its start as the contracts show text, byte 26 escaped.
+    icpc("token of 200 MB, read loosely", "\n", "", {"loose_layout"}, 43,
+         "answer: invalid\nclaim: point\nreason: Expected integer, but \"7\\x1A" + std::string(heldTokenBytes - 2, '7') +
+             "...\" found (standard input)\n")
+        .withGeneratedInput({"Point\n1\n7\x1a", std::string(1 << 20, '7'), 200, "\n"}),
     icpc("malformed input", "2\n0 0\n", "Impossible\n", {"segments_in_input"}, 1, "")
         .withErr("Unexpected end of file - int32 expected (input.txt)\n"),
     icpc("unknown flag", "\n", squareAnswer, {"case_sensitive"}, 1, "").withErr("Unknown flag: \"case_sensitive\"\n"),
@@ -513,6 +532,12 @@ const CheckerCase layoutCases[] = {
             "line 2, byte 3: expected a line feed, found a carriage return (0x0d)"),
     refused("long first line, quoted in part", std::string(50, 'P') + "\n0\n", "",
             "line 1, byte 1: " + notPointLine + "\"" + std::string(40, 'P') + "...\""),
+    // What the report quotes it escapes once, as the contracts do.
+    refused("backslash in the first line", replaced(dodecagon, "Point", "Po\\x41nt"), "",
+            "line 1, byte 1: " + notPointLine + "\"Po\\\\x41nt\""),
+    icpc("first line of another character, read loosely", "\n", replaced(dodecagon, "Point", "Po\xc3\xafnt\x1b"),
+         {"point_line=Point", "loose_layout"}, 43,
+         "answer: invalid\nreason: line 1, byte 1: " + notPointLine + "\"Po\xc3\xafnt\\x1B\"\n"),
     // Without point_line any first line of the layout is a point answer's;
     // loose_layout reads the answer as the checker does, point_line aside.
     icpc("swapped case without point_line", "\n", replaced(dodecagon, "Point", "pOINT"), {}, 42,

@@ -86,6 +86,15 @@ const StraddleRow straddleRows[] = {
      {R::seekEof, R::readWord, R::seekEof}},
     {"line ending at the file's end", "abcdefghij", {R::readString, R::readString, R::eoln}},
     {"refusals straddling blocks", "   \x1a  x", {R::readInteger, R::readWord, R::readReal, R::readString}},
+    {"held integers as the others", " -2147483648 123456789012345678901234567890123 7 0x \x1a",
+     {R::readIntegerHeld, R::readIntegerHeld, R::readIntegerHeld, R::readIntegerHeld, R::readIntegerHeld}},
+    {"held token of all the bytes held", " " + std::string(heldTokenBytes, '7') + "\n5",
+     {R::readIntegerHeld, R::readIntegerHeld, R::readIntegerHeld}},
+    {"held token one byte too long", "\t" + std::string(heldTokenBytes + 1, '7') + " 5",
+     {R::readIntegerHeld, R::readWord, R::readIntegerHeld}},
+    {"held token of zero bytes", std::string(heldTokenBytes + 40, '\0'), {R::readIntegerHeld, R::readIntegerHeld}},
+    {"held token ended by byte 255 at the bound", std::string(heldTokenBytes, 'x') + "\xff" "1",
+     {R::readIntegerHeld, R::readIntegerHeld}},
 };
 
 class BlockBoundaries : public testing::TestWithParam<StraddleRow> {};

@@ -86,16 +86,18 @@ const IntegerRow integerRows[] = {
 
 class ReadInteger : public testing::TestWithParam<IntegerRow> {};
 
+// The held reader reads every token within its bound as readInteger does.
 TEST_P(ReadInteger, AcceptsOrRefusesTheToken) {
     const IntegerRow& row = GetParam();
-    if (row.refusal == nullptr) {
-        BytesStream s(" " + row.token + "\n", modeAnswer, "ans.txt");
-        EXPECT_EQ(s.in.readInteger(), row.value);
-        EXPECT_EQ(restOf(s.in), "\n");
-        return;
+    for (auto read : {&InStream::readInteger, &InStream::readIntegerHeld}) {
+        if (row.refusal == nullptr) {
+            BytesStream s(" " + row.token + "\n", modeAnswer, "ans.txt");
+            EXPECT_EQ((s.in.*read)(), row.value);
+            EXPECT_EQ(restOf(s.in), "\n");
+            continue;
+        }
+        expectRefusedOnBothRoles(read, row.token, quoted(row.refusal, row.quotedText.empty() ? row.token : row.quotedText));
     }
-    expectRefusedOnBothRoles(&InStream::readInteger, row.token,
-                             quoted(row.refusal, row.quotedText.empty() ? row.token : row.quotedText));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReadInteger, testing::ValuesIn(integerRows), ROW_NAMES);
@@ -175,9 +177,18 @@ TEST(NumberReaders, ConsecutiveTokensAndNumberAtTheVeryEnd) {
     EXPECT_TRUE(integers.in.seekEof());
 }
 
+TEST(NumberReadersDeathTest, HeldTokenCutAtItsBound) {
+    expectRefusedOnBothRoles(&InStream::readIntegerHeld, std::string(heldTokenBytes, '7') + "x",
+                             "Expected integer, but \"" + std::string(heldTokenBytes, '7') + "...\" found");
+    // The start up to its first zero byte, as every message shows a token.
+    expectRefusedOnBothRoles(&InStream::readIntegerHeld, "12" + std::string(heldTokenBytes, '\0'),
+                             "Expected integer, but \"12...\" found");
+}
+
 TEST(NumberReadersDeathTest, NothingLeftIsTheEndOfFile) {
     for (const char* nothing : {"", " \r\n\t ", "  \x1a" "5", "\xff" "5"}) {
         expectRefusedOnBothRoles(&InStream::readInteger, nothing, "Unexpected end of file - int32 expected");
+        expectRefusedOnBothRoles(&InStream::readIntegerHeld, nothing, "Unexpected end of file - int32 expected");
         expectRefusedOnBothRoles(&InStream::readReal, nothing, "Unexpected end of file - double expected");
     }
 }

@@ -8,3 +8,13 @@
 /// Writes `text` to a new or emptied file; false when it could not be written,
 /// the file then removed if it is a regular one.
 bool writeWholeFile(const std::string& path, const std::string& text);
+
+#include <cstdint>
+#include <cstdio>
+
+/// Writes the next `count` bytes of `source`, then `tail`, to a new or
+/// emptied file, copying in blocks, so that the bytes copied are never held
+/// whole. False when the file could not be opened, `source` ended or
+/// failed before `count` bytes, or a write or the close failed; what was
+/// written is then removed (a regular file only), and no cut file is left.
+bool writeFileCopying(const std::string& path, std::FILE* source, std::uint64_t count, const std::string& tail);

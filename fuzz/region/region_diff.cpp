@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CatchRefusals catching;
         try {
             readFirstLine(in);
-            count = readSegments(in, segments);
+            count = readSegmentsHeld(in, segments);
             requireNothingAfter(in);
         } catch (...) {
             count = -1;

@@ -55,6 +55,7 @@ std::string apply(Stream& in, ReaderOp op) {
             case ReaderOp::readReal: return bitsOf(in.readReal());
             case ReaderOp::readInteger: return "int:" + std::to_string(in.readInteger());
             case ReaderOp::comparedLine: return comparedLine(in);
+            case ReaderOp::readIntegerHeld: return "int:" + std::to_string(in.readIntegerHeld());
             case ReaderOp::count: break;
         }
     } catch (const Refusal& refusal) {

@@ -20,6 +20,7 @@ enum class ReaderOp {
     // The line compared side by side with an answer's line; the reference reads
     // the line whole and compares it afterwards.
     comparedLine,
+    readIntegerHeld,
     count
 };
 

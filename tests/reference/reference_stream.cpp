@@ -1,5 +1,7 @@
 #include "tests/reference/reference_stream.h"
 
+#include "stream/in_stream.h"
+
 #include <limits>
 
 namespace {
@@ -52,6 +54,14 @@ std::int64_t stringToLongLong(const std::string& s) {
     }
     if (unmatched != first || value == 0) refuseToken("int64", s.c_str());
     return value;
+}
+
+std::int32_t integerOf(const std::string& token) {
+    const std::int64_t value = stringToLongLong(token);
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        refuseToken("int32", token.c_str());
+    }
+    return static_cast<std::int32_t>(value);
 }
 
 }  // namespace
@@ -125,12 +135,23 @@ double ReferenceStream::readReal() {
 
 std::int32_t ReferenceStream::readInteger() {
     if (seekEof()) refuse("Unexpected end of file - int32 expected");
-    const std::string token = readWord();
-    const std::int64_t value = stringToLongLong(token);
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-        refuseToken("int32", token.c_str());
+    return integerOf(readWord());
+}
+
+std::int32_t ReferenceStream::readIntegerHeld() {
+    if (seekEof()) refuse("Unexpected end of file - int32 expected");
+    // As readWord, for as long as the token stays within the bytes held.
+    std::string token(1, static_cast<char>(std::getc(file)));
+    int c;
+    while (!isBlank(c = std::getc(file)) && c != 255 && c != EOF) {
+        if (token.size() == heldTokenBytes) {
+            putBack(c, file);
+            refuse("Expected integer, but \"" + std::string(token.c_str()) + "...\" found");
+        }
+        token.push_back(static_cast<char>(c));
     }
-    return static_cast<std::int32_t>(value);
+    putBack(c, file);
+    return integerOf(token);
 }
 
 std::string ReferenceStream::rest() {

@@ -25,6 +25,7 @@ public:
     std::string readWord();
     double readReal();
     std::int32_t readInteger();
+    std::int32_t readIntegerHeld();
     /// Everything left to read.
     std::string rest();
 

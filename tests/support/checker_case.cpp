@@ -5,6 +5,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <climits>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -111,6 +112,32 @@ CheckerCase CheckerCase::withInput(ProcessOptions::Input kind, std::string text)
     return row;
 }
 
+CheckerCase CheckerCase::withGeneratedInput(GeneratedBytes bytes) const {
+    CheckerCase row = *this;
+    row.input = ProcessOptions::Input::generatedPipe;
+    row.generatedInput = std::move(bytes);
+    return row;
+}
+
+CheckerCase CheckerCase::withGeneratedFile(std::string name, GeneratedBytes bytes) const {
+    CheckerCase row = *this;
+    row.generatedFiles.emplace_back(std::move(name), std::move(bytes));
+    return row;
+}
+
+CheckerCase CheckerCase::withAddressSpaceLimit(rlim_t bytes) const {
+    CheckerCase row = *this;
+    row.addressSpaceLimit = bytes;
+    return row;
+}
+
+CheckerCase CheckerCase::runningToTheProcessorLimit(rlim_t seconds) const {
+    CheckerCase row = *this;
+    row.processorSeconds = seconds;
+    row.runsToTheProcessorLimit = true;
+    return row;
+}
+
 CheckerCase CheckerCase::withOutputToFullDisk() const {
     CheckerCase row = *this;
     row.outputToFullDisk = true;
@@ -192,13 +219,25 @@ void expectCheckerCase(const CheckerCase& row) {
         options.timeLimitMs = 300000;
         options.input = row.input;
         options.inputText = row.inputText;
+        options.generatedInput = row.generatedInput;
+        options.generatedFiles = row.generatedFiles;
         options.outputToFullDisk = row.outputToFullDisk;
         options.environment = row.environment;
+        options.addressSpaceLimit = row.addressSpaceLimit;
+        options.processorSeconds = row.processorSeconds;
         result = runProcess(argv, options);
         opened = watch.counts();
     }
 
     ASSERT_FALSE(result.timedOut) << "did not end";
+    if (row.runsToTheProcessorLimit) {
+        // Any other end, a bound of memory among them, would have come first.
+        ASSERT_FALSE(result.exited) << "exited with " << result.exitStatus << "\n" << result.out << result.err;
+        EXPECT_EQ(result.signal, SIGXCPU);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "");
+        return;
+    }
     ASSERT_TRUE(result.exited) << "ended by signal " << result.signal << "\n" << result.err;
     EXPECT_EQ(result.exitStatus, row.status);
     EXPECT_EQ(result.out, row.out);

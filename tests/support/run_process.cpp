@@ -9,30 +9,71 @@
 #include <poll.h>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
+// Writes the bytes to `fd` until they end or the reader goes, then ends the writer.
+[[noreturn]] void writeGenerated(int fd, const GeneratedBytes& bytes) {
+    std::signal(SIGPIPE, SIG_DFL);
+#ifdef F_SETPIPE_SZ
+    // Fewer, larger writes: gigabytes go through in a fraction of the time.
+    fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+#endif
+    const auto put = [fd](const std::string& text, bool gift) {
+        for (std::size_t done = 0; done < text.size();) {
+            ssize_t n = -1;
+#ifdef SPLICE_F_GIFT
+            // The piece is never written to again, so its pages can go into
+            // the pipe as they are: only the reader copies them.
+            if (gift) {
+                iovec piece{const_cast<char*>(text.data()) + done, text.size() - done};
+                n = vmsplice(fd, &piece, 1, 0);
+            }
+#endif
+            if (n < 0) n = ::write(fd, text.data() + done, text.size() - done);
+            if (n <= 0) _exit(0);
+            done += static_cast<std::size_t>(n);
+        }
+    };
+    put(bytes.head, false);
+    for (std::uint64_t i = 0; i < bytes.times; ++i) put(bytes.piece, true);
+    put(bytes.tail, false);
+    _exit(0);
+}
+
 // A writer of its own, so that a child that reads slowly or not at all can
 // never stall the parent, which drains the child's output meanwhile.
-int pipeFilledWith(const std::string& bytes) {
+int pipeFilledWith(const GeneratedBytes& bytes, std::vector<pid_t>& writers) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
     pid_t writer = fork();
     if (writer < 0) throw std::runtime_error("fork failed");
     if (writer == 0) {
         ::close(fds[0]);
-        std::signal(SIGPIPE, SIG_DFL);
-        for (std::size_t done = 0; done < bytes.size();) {
-            ssize_t n = ::write(fds[1], bytes.data() + done, bytes.size() - done);
-            if (n <= 0) _exit(0);
-            done += static_cast<std::size_t>(n);
-        }
-        _exit(0);
+        writeGenerated(fds[1], bytes);
     }
+    writers.push_back(writer);
     ::close(fds[1]);
     return fds[0];
+}
+
+// The writer opens the named pipe for writing, which waits for the child to
+// open it for reading; one that never does is ended with the run.
+void namedPipeFilledWith(const std::string& path, const GeneratedBytes& bytes, std::vector<pid_t>& writers) {
+    ::unlink(path.c_str());
+    if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+    pid_t writer = fork();
+    if (writer < 0) throw std::runtime_error("fork failed");
+    if (writer == 0) {
+        const int fd = open(path.c_str(), O_WRONLY);
+        if (fd < 0) _exit(0);
+        writeGenerated(fd, bytes);
+    }
+    writers.push_back(writer);
 }
 
 void setUpInput(const ProcessOptions& options, int pipeReadEnd) {
@@ -41,7 +82,8 @@ void setUpInput(const ProcessOptions& options, int pipeReadEnd) {
     switch (options.input) {
         case Input::devNull: fd = open("/dev/null", O_RDONLY); break;
         case Input::file: fd = open(options.inputText.c_str(), O_RDONLY); break;
-        case Input::pipe: fd = pipeReadEnd; break;
+        case Input::pipe:
+        case Input::generatedPipe: fd = pipeReadEnd; break;
         case Input::closed: ::close(STDIN_FILENO); return;
     }
     if (fd < 0) _exit(127);
@@ -55,7 +97,11 @@ ProcessResult runOnce(const std::vector<std::string>& argv, const ProcessOptions
     int outPipe[2], errPipe[2];
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
     std::fflush(nullptr);
-    const int pipeReadEnd = options.input == ProcessOptions::Input::pipe ? pipeFilledWith(options.inputText) : -1;
+    std::vector<pid_t> writers;
+    int pipeReadEnd = -1;
+    if (options.input == ProcessOptions::Input::pipe) pipeReadEnd = pipeFilledWith({options.inputText, "", 0, ""}, writers);
+    if (options.input == ProcessOptions::Input::generatedPipe) pipeReadEnd = pipeFilledWith(options.generatedInput, writers);
+    for (const auto& file : options.generatedFiles) namedPipeFilledWith(options.workDir + "/" + file.first, file.second, writers);
 
     pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
@@ -84,6 +130,13 @@ ProcessResult runOnce(const std::vector<std::string>& argv, const ProcessOptions
         if (options.addressSpaceLimit != 0) {
             rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
             setrlimit(RLIMIT_AS, &limit);
+        }
+        if (options.processorSeconds != 0) {
+            // SIGXCPU at the soft limit, which leaves no core file behind.
+            rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            rlimit limit{options.processorSeconds, options.processorSeconds + 1};
+            setrlimit(RLIMIT_CPU, &limit);
         }
         std::vector<char*> args;
         for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -133,9 +186,10 @@ ProcessResult runOnce(const std::vector<std::string>& argv, const ProcessOptions
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
     }
-    if (pipeReadEnd >= 0) {
-        int ignored;
-        while (wait(&ignored) < 0 && errno == EINTR) {
+    // A writer still at work has no reader left to write for.
+    for (pid_t writer : writers) {
+        kill(writer, SIGKILL);
+        while (waitpid(writer, nullptr, 0) < 0 && errno == EINTR) {
         }
     }
     result.exited = WIFEXITED(status);
