@@ -36,8 +36,12 @@ bool removeOutput(const std::string& path) {
 void AnswerContract::conclude() {
     if (!outputPath.empty()) {
         std::optional<std::string> output;
-        if (report.impossible == false && report.witness) output = firstLine + "\n" + formatPoint(*report.witness) + "\n";
-        if (report.impossible == true && report.valid) output = firstLine + "\n";
+        // Only a valid answer has an output: a witness of a region that
+        // --strict refuses is no output the jury may use.
+        if (report.valid && report.impossible == false && report.witness) {
+            output = firstLine + "\n" + formatPoint(*report.witness) + "\n";
+        }
+        if (report.valid && report.impossible == true) output = firstLine + "\n";
         if (output && !writeWholeFile(outputPath, *output)) badCall("Can not write the output to \"" + outputPath + "\"");
         if (!output && !removeOutput(outputPath)) {
             badCall("Can not remove the output \"" + outputPath + "\" of an earlier run");

@@ -1,6 +1,9 @@
 #include "answer/answer_report.h"
 
+#include "picture/picture_text.h"
 #include "verdict/number_text.h"
+
+#include <cmath>
 
 namespace {
 
@@ -11,6 +14,15 @@ const char* regionWord(RegionKind kind) {
         case RegionKind::area: return "area";
     }
     return "";
+}
+
+// The shortest form that reads back as the same double: the pictures' form of
+// a coordinate, which stops at 15 digits, then 16 or 17 where those are needed.
+std::string depthText(double depth) {
+    if (std::isinf(depth)) return "unbounded";
+    std::string text = pointCoordinate(depth);
+    for (int digits = 16; compactNumberValue(text) != depth; ++digits) text = compactNumber(depth, digits);
+    return text;
 }
 
 }  // namespace
@@ -30,6 +42,7 @@ std::string formatReport(const AnswerReport& report) {
         out += std::string("region: ") + regionWord(*report.region) + "\n";
         if (*report.region != RegionKind::empty) out += report.bounded ? "bounded: yes\n" : "bounded: no\n";
     }
+    if (report.depth) out += "depth: " + depthText(*report.depth) + "\n";
     if (report.witness) out += "witness: " + formatPoint(*report.witness) + "\n";
     // A reason or a warning quotes bytes of the file; a line end in them would
     // start a line of its own.

@@ -7,10 +7,12 @@
 #include "checker/impossible_word.h"
 #include "checker/segment_reading.h"
 #include "harness/globals.h"
+#include "region/deepest_point.h"
 #include "region/region.h"
 #include "verdict/contract_run.h"
 
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <optional>
 
@@ -38,6 +40,20 @@ void requireSameSegments(AnswerContract& contract, const std::int32_t* own, std:
             }
         }
     }
+}
+
+// The depth as the report tells it: a degenerate region's is 0 exactly, as
+// the region decides it.
+double depthOf(const DeepestPoint& deepest, RegionKind kind) {
+    if (deepest.unbounded) return std::numeric_limits<double>::infinity();
+    if (kind == RegionKind::degenerate) return 0;
+    return static_cast<double>(deepest.depth);
+}
+
+std::string roundingWarning(const NearMiss& nearMiss) {
+    const std::string said = "The region is empty by as much as the tolerance, where the checker's rounding decides: ";
+    return said + (nearMiss.pointAccepted ? "it accepts the point " : "it refuses the best point tried, ") +
+           formatPoint(*nearMiss.point);
 }
 
 }  // namespace
@@ -90,33 +106,30 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     contract.segments = segments;
     contract.segmentCount = count;
 
-    // At most one region is held at a time: the near-miss search builds its
-    // own, so the segments' region is let go before it.
-    std::optional<Region> region(std::in_place, segments, count);
-    contract.region = &*region;
-    const RegionKind kind = region->kind();
+    // The region and the linear program are both exact in what they decide;
+    // neither copies the segments, and only the region is held.
+    const DeepestPoint deepest = findDeepestPoint(segments, count);
+    Region region(segments, count);
+    contract.region = &region;
+    const RegionKind kind = region.kind();
     report.region = kind;
-    report.bounded = region->bounded();
-    std::optional<PlanePoint> witness = findWitnessWithin(*region, segments, count);
+    report.bounded = region.bounded();
+    report.depth = depthOf(deepest, kind);
+    const std::optional<PlanePoint> witness = findWitness(region, deepest, segments, count);
     // A picture clips the region again, in room the whole one would take.
-    region->letWholeGo();
-    std::optional<PlanePoint> nearMiss;
-    if (!witness) {
-        contract.region = nullptr;
-        region.reset();
-        // Not empty but no point found: a region thinner than the doubles can
-        // resolve may still hold accepted points within the tolerance of it.
-        if (kind == RegionKind::empty) nearMiss = findNearMiss(segments, count);
-        else witness = findNearMiss(segments, count);
-    }
-    contract.shownPoint = witness ? witness : nearMiss;
+    region.letWholeGo();
+    const NearMiss nearMiss = kind == RegionKind::empty ? findNearMiss(deepest, segments, count) : NearMiss{};
+    contract.shownPoint = witness ? witness : nearMiss.point;
     report.witness = witness;
     if (!impossible) {
-        if (nearMiss) {
-            contract.invalid("The region is empty, but by less than the tolerance: the checker accepts the point " +
-                             formatPoint(*nearMiss));
+        if (kind == RegionKind::empty) {
+            if (nearMiss.finding == NearMiss::Finding::rounding) report.warning = roundingWarning(nearMiss);
+            contract.invalid(nearMiss.finding == NearMiss::Finding::accepted
+                                 ? "The region is empty, but by less than the tolerance: the checker accepts the point " +
+                                       formatPoint(*nearMiss.point)
+                             : nearMiss.finding == NearMiss::Finding::none ? "The region is empty: no point is accepted"
+                                                                           : "The region is empty");
         }
-        if (kind == RegionKind::empty) contract.invalid("The region is empty: no point is accepted");
         if (!witness) contract.invalid("No point of doubles tried in the region is accepted by the checker");
         if (kind == RegionKind::degenerate) {
             if (options.strict) contract.invalid("The region has no area, which --strict refuses");
@@ -129,10 +142,11 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
         contract.invalid(witness ? "The region is not empty: the checker accepts the point " + formatPoint(*witness)
                                  : "The region is not empty, though no point of doubles tried in it is accepted");
     }
-    if (nearMiss) {
+    if (nearMiss.finding == NearMiss::Finding::accepted) {
         report.warning = "The region is empty by less than the tolerance: the checker accepts the point " +
-                         formatPoint(*nearMiss);
+                         formatPoint(*nearMiss.point);
     }
+    if (nearMiss.finding == NearMiss::Finding::rounding) report.warning = roundingWarning(nearMiss);
     report.valid = true;
     contract.conclude();
 }
