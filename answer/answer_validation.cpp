@@ -50,6 +50,19 @@ double depthOf(const DeepestPoint& deepest, RegionKind kind) {
     return static_cast<double>(deepest.depth);
 }
 
+// A point answer's empty region, as its near miss tells it; where the
+// checker's rounding decides, the warning says the rest.
+std::string emptyRegionReason(const NearMiss& nearMiss) {
+    switch (nearMiss.finding) {
+        case NearMiss::Finding::accepted:
+            return "The region is empty, but by less than the tolerance: the checker accepts the point " +
+                   formatPoint(*nearMiss.point);
+        case NearMiss::Finding::none: return "The region is empty: no point is accepted";
+        case NearMiss::Finding::rounding: break;
+    }
+    return "The region is empty";
+}
+
 std::string roundingWarning(const NearMiss& nearMiss) {
     const std::string said = "The region is empty by as much as the tolerance, where the checker's rounding decides: ";
     return said + (nearMiss.pointAccepted ? "it accepts the point " : "it refuses the best point tried, ") +
@@ -106,8 +119,8 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     contract.segments = segments;
     contract.segmentCount = count;
 
-    // The region and the linear program are both exact in what they decide;
-    // neither copies the segments, and only the region is held.
+    // Neither the linear program nor the region copies the segments, and the
+    // program holds nothing once it is done: one region is held at a time.
     const DeepestPoint deepest = findDeepestPoint(segments, count);
     Region region(segments, count);
     contract.region = &region;
@@ -124,11 +137,7 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     if (!impossible) {
         if (kind == RegionKind::empty) {
             if (nearMiss.finding == NearMiss::Finding::rounding) report.warning = roundingWarning(nearMiss);
-            contract.invalid(nearMiss.finding == NearMiss::Finding::accepted
-                                 ? "The region is empty, but by less than the tolerance: the checker accepts the point " +
-                                       formatPoint(*nearMiss.point)
-                             : nearMiss.finding == NearMiss::Finding::none ? "The region is empty: no point is accepted"
-                                                                           : "The region is empty");
+            contract.invalid(emptyRegionReason(nearMiss));
         }
         if (!witness) contract.invalid("No point of doubles tried in the region is accepted by the checker");
         if (kind == RegionKind::degenerate) {

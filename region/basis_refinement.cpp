@@ -70,7 +70,14 @@ struct Choice {
     bool valid = false;
     Fine t = 0, x = 0, y = 0;
     Fine tError = 0, pointError = 0;
+    /// The lines that fix t and the point: exactly at t there.
+    Line members[3] = {};
+    int size = 0;
 };
+
+bool sameLine(const Line& p, const Line& q) {
+    return sameDirection(p, q) && !strictlyStricter(p, q) && !strictlyStricter(q, p);
+}
 
 // Opposite normals: t from their midline, and the midline's point nearest
 // the mean. With L_j = L_k·m_j/m_k (m a component of the normal), t and the
@@ -96,6 +103,9 @@ FineMidline midlineOf(const FineLine& k, const FineLine& j, const Frame& frame) 
     mid.at.y = my + shift * ny;
     mid.at.tError = 8 * fineStep * fineMagnitude(mid.at.t);
     mid.at.pointError = 16 * fineStep * (fineMagnitude(level) + fineMagnitude(mx) + fineMagnitude(my));
+    mid.at.members[0] = k.line;
+    mid.at.members[1] = j.line;
+    mid.at.size = 2;
     mid.directionX = -ny;
     mid.directionY = nx;
     return mid;
@@ -135,6 +145,10 @@ Choice vertexOf(const FineLine& f1, const FineLine& f2, const FineLine& f3) {
     vertex.tError = 8 * fineStep * fineMagnitude(vertex.t) * (determinantSpread / size + 1);
     vertex.pointError =
         8 * fineStep * (xSpread + ySpread + (fineMagnitude(vertex.x) + fineMagnitude(vertex.y)) * determinantSpread) / size;
+    vertex.members[0] = l1;
+    vertex.members[1] = l2;
+    vertex.members[2] = l3;
+    vertex.size = 3;
     return vertex;
 }
 
@@ -201,20 +215,61 @@ Choice bestOf(const std::vector<FineLine>& working, const Frame& frame) {
     best.x = vertex.x;
     best.y = vertex.y;
     best.pointError = vertex.pointError;
+    best.members[2] = end->line;
+    best.size = 3;
     return best;
 }
 
 // The line that the choice's point fails the most (none: −1), and how far any
-// line may pass beyond t there, for all the rounding can tell.
+// line may pass beyond t there, for all the rounding can tell, the point's
+// own included: the lines that fix it (and lines equal to them) are at t
+// exactly at the point it stands for, and are passed over.
 struct Check {
     std::int32_t worst = -1;
     Fine worstBy = 0;
     Fine beyond = 0;
 };
 
+// Where t is 0 at a corner of three lines (they meet in one point, as the
+// many lines through one corner of a degenerate region do), the corner is
+// exact, (X/W, Y/W) from two of them, and so is the side of it each line
+// leaves: a·X + b·Y − c·W, 134 bits.
+struct ExactCorner {
+    bool exact = false;
+    wide::Int<2> x, y, w;
+
+    explicit ExactCorner(const Choice& choice) {
+        if (choice.size != 3 || choice.t != 0) return;
+        for (int p = 0; p < 3 && !exact; ++p) {
+            const Line& lp = choice.members[p];
+            const Line& lq = choice.members[(p + 1) % 3];
+            Wide turn = cross(lp, lq);
+            if (turn == 0) continue;
+            const Wide cp = lp.offset(), cq = lq.offset();
+            Wide cx = cp * lq.b - cq * lp.b, cy = Wide{lp.a} * cq - Wide{lq.a} * cp;
+            if (turn < 0) {
+                turn = -turn;
+                cx = -cx;
+                cy = -cy;
+            }
+            x = wideOf(cx);
+            y = wideOf(cy);
+            w = wideOf(turn);
+            exact = true;
+        }
+    }
+    /// Whether the line's distance at the corner is at most 0.
+    bool met(const Line& l) const {
+        const wide::Int<4> side = wide::widen<4>(wide::Int<1>::of(l.a) * x + wide::Int<1>::of(l.b) * y) -
+                                  wideOf(l.offset()) * w;
+        return side.sign() <= 0;
+    }
+};
+
 Check check(const Choice& choice, const std::int32_t* segments, std::int32_t count, const Frame& frame) {
     const Point z = Point::of(static_cast<long double>(choice.x), static_cast<long double>(choice.y),
                               static_cast<long double>(choice.t));
+    const ExactCorner corner(choice);
     Check result;
     result.beyond = -choice.tError;
     for (std::int32_t n = 0; n < count; ++n) {
@@ -222,6 +277,9 @@ Check check(const Choice& choice, const std::int32_t* segments, std::int32_t cou
         if (l.none()) continue;
         const Excess quick = quickExcess(l, z);
         if (quick.value < -quick.bound) continue;
+        bool fixing = false;
+        for (int m = 0; m < choice.size; ++m) fixing = fixing || sameLine(l, choice.members[m]);
+        if (fixing || (corner.exact && corner.met(l))) continue;
         const FineLine f = fineLineOf(l, n);
         const Fine pa = f.a * (choice.x - f.x1), pb = f.b * (choice.y - f.y1);
         const Fine by = (pa + pb) / f.length - choice.t;

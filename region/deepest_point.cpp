@@ -113,7 +113,9 @@ public:
         }
     }
 
-    DeepestPoint result() const;
+    /// The basis proved against every line, or put right.
+    Refined refine() const;
+    DeepestPoint figures(const Refined& refined) const;
 
 private:
     enum class Step { moved, planeNotNeeded, lineNotNeeded };
@@ -284,13 +286,16 @@ Solver::Step Solver::alongMidline(const Line& lk, std::int32_t j, const Line& lj
     return Step::moved;
 }
 
-DeepestPoint Solver::result() const {
+Refined Solver::refine() const {
     std::int32_t members[3];
     int size = 0;
     for (std::int32_t m : {basis_.k, basis_.j, basis_.i}) {
         if (m >= 0) members[size++] = m;
     }
-    const Refined refined = refineBasis(segments_, count_, frame_, members, size, lowest_);
+    return refineBasis(segments_, count_, frame_, members, size, lowest_);
+}
+
+DeepestPoint Solver::figures(const Refined& refined) const {
     DeepestPoint found;
     found.unbounded = false;
     long double x = lowest_.x, y = lowest_.y, t = lowest_.t;
@@ -331,8 +336,10 @@ void swapSegments(std::int32_t* segments, std::size_t p, std::size_t q) {
 // fetched: a swap waits on memory, and many such waits overlap.
 constexpr std::size_t fetchAhead = 64;
 
-// The swaps of places from `first` by `step` (−1 or 1) for `swaps` of them.
-void swapInTurn(std::int32_t* segments, std::size_t first, std::ptrdiff_t step, std::size_t swaps) {
+// The swaps of places from `first` by `step` (−1 or 1) for `swaps` of them;
+// `settled(place)` after each.
+template <class Settled>
+void swapInTurn(std::int32_t* segments, std::size_t first, std::ptrdiff_t step, std::size_t swaps, Settled settled) {
     std::size_t ahead[fetchAhead];
     const auto placeOf = [&](std::size_t n) { return first + static_cast<std::size_t>(step * static_cast<std::ptrdiff_t>(n)); };
     for (std::size_t n = 0; n < fetchAhead && n < swaps; ++n) {
@@ -346,15 +353,34 @@ void swapInTurn(std::int32_t* segments, std::size_t first, std::ptrdiff_t step, 
             __builtin_prefetch(segments + 4 * ahead[n % fetchAhead], 1);
         }
         swapSegments(segments, place, other);
+        settled(place);
     }
 }
 
-void shuffle(std::int32_t* segments, std::size_t count) {
-    if (count > 1) swapInTurn(segments, count - 1, -1, count - 1);
+// The lines' count and the sums of their endpoints, for the frame.
+struct Ends {
+    std::int64_t lines = 0;
+    Wide sumX = 0, sumY = 0;
+
+    void add(const std::int32_t* s) {
+        if (s[0] == s[2] && s[1] == s[3]) return;
+        ++lines;
+        sumX += Wide{s[0]} + s[2];
+        sumY += Wide{s[1]} + s[3];
+    }
+};
+
+// Fisher and Yates from the last place down, each place settled once swapped:
+// the frame's sums are taken on the way, at no pass of their own.
+Ends shuffle(std::int32_t* segments, std::size_t count) {
+    Ends ends;
+    if (count > 1) swapInTurn(segments, count - 1, -1, count - 1, [&](std::size_t place) { ends.add(segments + 4 * place); });
+    if (count > 0) ends.add(segments);
+    return ends;
 }
 
 void unshuffle(std::int32_t* segments, std::size_t count) {
-    if (count > 1) swapInTurn(segments, 1, 1, count - 1);
+    if (count > 1) swapInTurn(segments, 1, 1, count - 1, [](std::size_t) {});
 }
 
 // The smallest cone that holds every normal met, while it is narrower than a
@@ -390,38 +416,43 @@ private:
     Line low_{}, high_{};
 };
 
+// Whether every line's normal lies in one open half-plane: the largest
+// distance then falls without bound along the cone's opposite direction.
+bool normalsInOpenHalfPlane(const std::int32_t* segments, std::size_t count, const Frame& frame) {
+    NormalCone cone;
+    for (std::size_t n = 0; n < count && cone.open(); ++n) {
+        const Line l = lineOf(segments + 4 * n, frame);
+        if (!l.none()) cone.add(l);
+    }
+    return cone.open();
+}
+
 DeepestPoint solve(std::int32_t* segments, std::int32_t count) {
     const std::size_t size = count > 0 ? static_cast<std::size_t>(count) : 0;
-    NormalCone cone;
-    Wide sumX = 0, sumY = 0;
-    std::int64_t lines = 0;
-    const Frame origin;
-    for (std::size_t n = 0; n < size; ++n) {
-        const std::int32_t* s = segments + 4 * n;
-        const Line l = lineOf(s, origin);
-        if (l.none()) continue;
-        ++lines;
-        sumX += Wide{s[0]} + s[2];
-        sumY += Wide{s[1]} + s[3];
-        cone.add(l);
+    const Ends sums = shuffle(segments, size);
+    DeepestPoint found;
+    if (sums.lines == 0) {
+        unshuffle(segments, size);
+        return found;
     }
-    if (lines == 0 || cone.open()) return DeepestPoint{};
     Frame frame;
-    const Wide ends = 2 * Wide{lines};
+    const Wide ends = 2 * Wide{sums.lines};
     // The whole point nearest the mean (a mean of 32-bit values fits 32 bits).
     const auto nearest = [&](Wide sum) {
         const Wide floor = (sum >= 0 ? sum : sum - ends + 1) / ends;
         return static_cast<std::int64_t>(2 * (sum - floor * ends) >= ends ? floor + 1 : floor);
     };
-    frame.x = nearest(sumX);
-    frame.y = nearest(sumY);
-    frame.meanX = static_cast<long double>(sumX - frame.x * ends) / static_cast<long double>(ends);
-    frame.meanY = static_cast<long double>(sumY - frame.y * ends) / static_cast<long double>(ends);
+    frame.x = nearest(sums.sumX);
+    frame.y = nearest(sums.sumY);
+    frame.meanX = static_cast<long double>(sums.sumX - frame.x * ends) / static_cast<long double>(ends);
+    frame.meanY = static_cast<long double>(sums.sumY - frame.y * ends) / static_cast<long double>(ends);
 
-    shuffle(segments, size);
     Solver solver(segments, count, frame);
     solver.run();
-    const DeepestPoint found = solver.result();
+    const Refined refined = solver.refine();
+    // A basis proved holds 0 among its normals: t* is bounded. Without one,
+    // the normals themselves tell, exactly.
+    if (refined.proved || !normalsInOpenHalfPlane(segments, size, frame)) found = solver.figures(refined);
     unshuffle(segments, size);
     return found;
 }

@@ -60,6 +60,17 @@ const std::string linesApartFound =
 const std::string triangleFound = "segments: 3 (0 of zero length)\nregion: empty\ndepth: -9.600061433315194e-06\n";
 const std::string accepts = "the checker accepts the point ";
 const std::string linesApartPoint = "26316.5 0.5", trianglePoint = "26041.000000000367 0.99999039993857375";
+// Opposite lines 1/√(50001² + 22²) apart near (2^30, 2^30), ended by a third
+// line across: t* is 2.0e-10 below the tolerance, less than the doubles there
+// resolve (2^-22 apart), and the doubles around its deepest point, the one of
+// the midline nearest the mean, are each refused.
+const std::string coarseStrip = "3\n1073754169 1073796145 1073804170 1073796167\n"
+                                "1073824625 1073796176 1073774624 1073796154\n"
+                                "1073904172 1073796211 1073904157 1073846212\n";
+const std::string coarseStripFound = "segments: 3 (0 of zero length)\nregion: empty\ndepth: -9.999799036058138e-06\n";
+const std::string roundingDecides =
+    "warning: The region is empty by as much as the tolerance, where the checker's rounding decides: it refuses "
+    "the best point tried, 1073827656.4999993 1073796177.3338432\n";
 // Facing away by a whole unit: t* is half of it.
 const std::string facingAwayReport =
     "claim: point\nsegments: 2 (0 of zero length)\nregion: empty\ndepth: -0.5\n"
@@ -156,6 +167,10 @@ const CheckerCase cases[] = {
     validated("impossible on lines 1.9e-5 apart", "Impossible\n" + linesApart, 0,
               "answer: valid\nclaim: impossible\n" + linesApartFound +
                   "warning: The region is empty by less than the tolerance: " + accepts + linesApartPoint + "\n"),
+    validated("point answer where the checker's rounding decides", "p\n" + coarseStrip, 1,
+              "answer: invalid\nclaim: point\n" + coarseStripFound + "reason: The region is empty\n" + roundingDecides),
+    validated("impossible where the checker's rounding decides", "Impossible\n" + coarseStrip, 0,
+              "answer: valid\nclaim: impossible\n" + coarseStripFound + roundingDecides),
     validated("point answer on a clockwise triangle of inradius 9.6e-6", "p\n" + clockwiseTriangle, 1,
               "answer: invalid\nclaim: point\n" + triangleFound +
                   "reason: The region is empty, but by less than the tolerance: " + accepts + trianglePoint + "\n"),
