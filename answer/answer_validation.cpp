@@ -44,10 +44,10 @@ void requireSameSegments(AnswerContract& contract, const std::int32_t* own, std:
 
 // The depth as the report tells it: a degenerate region's is 0 exactly, as
 // the region decides it.
-double depthOf(const DeepestPoint& deepest, RegionKind kind) {
-    if (deepest.unbounded) return std::numeric_limits<double>::infinity();
+double depthOf(const std::optional<DeepestPoint>& deepest, RegionKind kind) {
     if (kind == RegionKind::degenerate) return 0;
-    return static_cast<double>(deepest.depth);
+    if (deepest->unbounded) return std::numeric_limits<double>::infinity();
+    return static_cast<double>(deepest->depth);
 }
 
 // A point answer's empty region, as its near miss tells it; where the
@@ -119,19 +119,28 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     contract.segments = segments;
     contract.segmentCount = count;
 
-    // Neither the linear program nor the region copies the segments, and the
+    // Neither the region nor the linear program copies the segments, and the
     // program holds nothing once it is done: one region is held at a time.
-    const DeepestPoint deepest = findDeepestPoint(segments, count);
     Region region(segments, count);
     contract.region = &region;
     const RegionKind kind = region.kind();
     report.region = kind;
     report.bounded = region.bounded();
+    // A degenerate region's depth is 0, as the region decides: its program is
+    // solved only where its witness must come from around its deepest point.
+    std::optional<DeepestPoint> deepest;
+    if (kind != RegionKind::degenerate) deepest = findDeepestPoint(segments, count);
+    std::optional<PlanePoint> witness = findWitness(region, deepest ? &*deepest : nullptr, segments, count);
+    if (!witness && kind != RegionKind::empty) {
+        // Thinner than the doubles can resolve, it may still hold accepted
+        // points within the tolerance of it.
+        if (!deepest) deepest = findDeepestPoint(segments, count);
+        witness = findWitnessNear(*deepest, segments, count);
+    }
     report.depth = depthOf(deepest, kind);
-    const std::optional<PlanePoint> witness = findWitness(region, deepest, segments, count);
     // A picture clips the region again, in room the whole one would take.
     region.letWholeGo();
-    const NearMiss nearMiss = kind == RegionKind::empty ? findNearMiss(deepest, segments, count) : NearMiss{};
+    const NearMiss nearMiss = kind == RegionKind::empty ? findNearMiss(*deepest, segments, count) : NearMiss{};
     contract.shownPoint = witness ? witness : nearMiss.point;
     report.witness = witness;
     if (!impossible) {

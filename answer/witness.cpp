@@ -118,17 +118,19 @@ bool checkerAccepts(double x, double y, const std::int32_t* segments, std::int32
     return judged(x, y, segments, count).accepted;
 }
 
-std::optional<PlanePoint> findWitness(const Region& region, const DeepestPoint& deepest,
+std::optional<PlanePoint> findWitness(const Region& region, const DeepestPoint* deepest,
                                       const std::int32_t* segments, std::int32_t count) {
     if (region.kind() == RegionKind::empty) return std::nullopt;
     // The centre of the largest disc stays accepted under any rounding of it.
-    if (region.kind() == RegionKind::area && !deepest.unbounded) {
-        const Tried centre = judged(static_cast<double>(deepest.x), static_cast<double>(deepest.y), segments, count);
+    if (region.kind() == RegionKind::area && deepest != nullptr && !deepest->unbounded) {
+        const Tried centre = judged(static_cast<double>(deepest->x), static_cast<double>(deepest->y), segments, count);
         if (centre.accepted) return centre.point;
     }
-    if (auto found = searchSquares(region, segments, count, region.kind())) return found;
-    // A region thinner than the doubles can resolve may still hold accepted
-    // points within the tolerance of it.
+    return searchSquares(region, segments, count, region.kind());
+}
+
+std::optional<PlanePoint> findWitnessNear(const DeepestPoint& deepest, const std::int32_t* segments,
+                                          std::int32_t count) {
     if (deepest.unbounded) return std::nullopt;
     const Tried around = bestAround(deepest.x, deepest.y, segments, count);
     return around.accepted ? std::optional<PlanePoint>(around.point) : std::nullopt;

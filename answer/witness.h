@@ -1,8 +1,8 @@
 // Points of doubles that the checker accepts, judged by the checker's own
 // signed-distance code: a witness of a region that is not empty, and the near
-// miss of one that is empty, both found from the region's deepest point (and
-// the witness, where that point will not do, from the exact region clipped to
-// growing squares, so that "none found" is the outcome of that search).
+// miss of one that is empty, found from the region's deepest point and, for a
+// witness where that point will not do, from the exact region clipped to
+// growing squares, so that "none found" is the outcome of that search.
 #pragma once
 
 #include "region/deepest_point.h"
@@ -15,13 +15,18 @@
 bool checkerAccepts(double x, double y, const std::int32_t* segments, std::int32_t count);
 
 /// A point that the checker accepts: for a region with area and a bounded
-/// depth, its deepest point; otherwise, or where the checker refuses that
-/// point, a point well inside the region when it has area and a point of it
-/// otherwise; then, for a region thinner than the doubles can resolve, the
-/// doubles around its deepest point. None when the region is empty or no
-/// point tried is accepted.
-std::optional<PlanePoint> findWitness(const Region& region, const DeepestPoint& deepest,
+/// depth (given its deepest point), that point; otherwise, or where the
+/// checker refuses it, a point well inside the region when it has area and a
+/// point of it otherwise. None when the region is empty or no point tried is
+/// accepted.
+std::optional<PlanePoint> findWitness(const Region& region, const DeepestPoint* deepest,
                                       const std::int32_t* segments, std::int32_t count);
+
+/// For a region thinner than the doubles can resolve, whose points
+/// findWitness misses: the doubles around its deepest point that the checker
+/// accepts, nearest first; none when it refuses them all.
+std::optional<PlanePoint> findWitnessNear(const DeepestPoint& deepest, const std::int32_t* segments,
+                                          std::int32_t count);
 
 /// What the checker makes of an empty region, from t* = −depth against the
 /// tolerance: below it (by more than a relative 1e-12 and the error of t*),

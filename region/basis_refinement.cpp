@@ -22,7 +22,7 @@ constexpr std::size_t mostWorking = 32;
 // Lines taken from the fast steps' point when its basis proves nothing.
 constexpr std::size_t seeds = 6;
 
-Fine fineMagnitude(Fine v) { return v < 0 ? -v : v; }
+Fine fineMagnitude(Fine v) { return v < 0 ? -v : v + 0; }
 
 // Two of Newton's steps from a long double's 64 bits give 113.
 Fine fineRoot(Fine v) {
@@ -270,13 +270,18 @@ Check check(const Choice& choice, const std::int32_t* segments, std::int32_t cou
     const Point z = Point::of(static_cast<long double>(choice.x), static_cast<long double>(choice.y),
                               static_cast<long double>(choice.t));
     const ExactCorner corner(choice);
+    // How far the point it stands for may lie from the point tested, in the
+    // quick test's units: a line clearly met at one may not be at the other.
+    const double pointOff = static_cast<double>(choice.pointError), tOff = static_cast<double>(choice.tError);
     Check result;
     result.beyond = -choice.tError;
     for (std::int32_t n = 0; n < count; ++n) {
         const Line l = lineOf(segments + 4 * static_cast<std::size_t>(n), frame);
         if (l.none()) continue;
-        const Excess quick = quickExcess(l, z);
-        if (quick.value < -quick.bound) continue;
+        const Excess<double> quick = quickExcess(l, z);
+        const double a = static_cast<double>(l.a), b = static_cast<double>(l.b);
+        const double off = pointOff * (std::fabs(a) + std::fabs(b)) + tOff * std::sqrt(a * a + b * b);
+        if (quick.value < -(quick.bound + 2 * off)) continue;
         bool fixing = false;
         for (int m = 0; m < choice.size; ++m) fixing = fixing || sameLine(l, choice.members[m]);
         if (fixing || (corner.exact && corner.met(l))) continue;

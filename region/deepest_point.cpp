@@ -27,7 +27,7 @@ constexpr long double infinity = std::numeric_limits<long double>::infinity();
 constexpr std::int32_t noConstraint = -1;
 constexpr std::int32_t boxConstraint = -2;
 
-[[gnu::noinline]] Excess preciseExcess(const Line& l, const Point& z) {
+[[gnu::noinline]] Excess<long double> preciseExcess(const Line& l, const Point& z) {
     const long double pa = static_cast<long double>(l.a) * (z.x - static_cast<long double>(l.x1));
     const long double pb = static_cast<long double>(l.b) * (z.y - static_cast<long double>(l.y1));
     const long double pt = z.t * l.length();
@@ -46,13 +46,13 @@ constexpr long double pointDoubt = 0x1p-56L;
 // step, and a line met exactly is not taken for one that is not, which would
 // lead the steps astray. What it lets pass is measured at the end.
 inline bool violated(const Line& l, const Point& z) {
-    const Excess quick = quickExcess(l, z);
+    const Excess<double> quick = quickExcess(l, z);
     if (quick.value < -quick.bound) return false;
     if (quick.value > 2 * quick.bound) return true;
     // The point's doubt grows with its distance from the frame's origin, as
     // the numbers that gave it did.
     const long double far = std::fabs(static_cast<long double>(l.a) * z.x) + std::fabs(static_cast<long double>(l.b) * z.y);
-    const Excess precise = preciseExcess(l, z);
+    const Excess<long double> precise = preciseExcess(l, z);
     return precise.value > (precise.bound / (4 * longStep) + far) * pointDoubt;
 }
 

@@ -76,13 +76,15 @@ struct Point {
 
 /// How far the line's distance at a point exceeds t, times the line's length,
 /// with a bound on the error of its rounding.
+template <class Real>
 struct Excess {
-    long double value, bound;
+    Real value, bound;
 };
 
-/// In doubles: each factor is exact; the products, the length and the sums
-/// round, and so did the point's coordinates from their long doubles.
-inline Excess quickExcess(const Line& l, const Point& z) {
+/// In doubles (kept in doubles: the loops over every line run on it): each
+/// factor is exact; the products, the length and the sums round, and so did
+/// the point's coordinates from their long doubles.
+inline Excess<double> quickExcess(const Line& l, const Point& z) {
     const double a = static_cast<double>(l.a), b = static_cast<double>(l.b);
     const double pa = a * (z.xd - static_cast<double>(l.x1));
     const double pb = b * (z.yd - static_cast<double>(l.y1));

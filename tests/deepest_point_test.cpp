@@ -86,7 +86,8 @@ void expectAgreement(const Segments& segments) {
         }
         return;
     }
-    const std::optional<PlanePoint> witness = findWitness(region, deepest, segments.data(), m);
+    std::optional<PlanePoint> witness = findWitness(region, &deepest, segments.data(), m);
+    if (!witness) witness = findWitnessNear(deepest, segments.data(), m);
     ASSERT_TRUE(witness.has_value()) << described(segments);
     EXPECT_TRUE(checkerAccepts(witness->x, witness->y, segments.data(), m)) << described(segments);
 }

@@ -54,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
         const DeepestPoint deepest = findDeepestPoint(segments, count);
-        if (const std::optional<PlanePoint> witness = findWitness(region, deepest, segments, count)) {
+        std::optional<PlanePoint> witness = findWitness(region, &deepest, segments, count);
+        if (!witness && region.kind() != RegionKind::empty) witness = findWitnessNear(deepest, segments, count);
+        if (witness) {
             if (!checkerAccepts(witness->x, witness->y, segments, count)) finding("a witness the checker refuses", answer);
         }
     }
