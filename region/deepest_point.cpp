@@ -19,7 +19,8 @@ constexpr long double longStep = std::numeric_limits<long double>::epsilon();
 
 // Every corner of the region lies within 2^98 of the origin, and so does
 // every point where t* is reached and is not reached further out: a box of
-// this half-side keeps each step's program bounded and changes no answer.
+// this half-side keeps each step's program bounded, and the basis found is
+// proved without it.
 constexpr long double boxSide = 0x1p100L;
 constexpr long double infinity = std::numeric_limits<long double>::infinity();
 
