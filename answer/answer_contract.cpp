@@ -47,10 +47,12 @@ bool AnswerContract::writeOutput(const std::string& tail) {
 
 void AnswerContract::conclude() {
     if (!outputPath.empty()) {
-        // What follows the first line in the output.
+        // What follows the first line in the output. Only a valid answer has
+        // an output: a witness of a region that --strict refuses is no output
+        // the jury may use.
         std::optional<std::string> tail;
-        if (report.impossible == false && report.witness) tail = "\n" + formatPoint(*report.witness) + "\n";
-        if (report.impossible == true && report.valid) tail = "\n";
+        if (report.valid && report.impossible == false && report.witness) tail = "\n" + formatPoint(*report.witness) + "\n";
+        if (report.valid && report.impossible == true) tail = "\n";
         if (tail && !writeOutput(*tail)) badCall("Can not write the output to \"" + outputPath + "\"");
         if (!tail && !removeOutput(outputPath)) {
             badCall("Can not remove the output \"" + outputPath + "\" of an earlier run");

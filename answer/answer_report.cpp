@@ -1,7 +1,10 @@
 #include "answer/answer_report.h"
 
+#include "picture/picture_text.h"
 #include "verdict/bounded_text.h"
 #include "verdict/number_text.h"
+
+#include <cmath>
 
 namespace {
 
@@ -22,6 +25,15 @@ std::string shownLine(const std::string& key, const std::string& text) {
     return key + boundedText(text, juryShownBytes - key.size() - 1, TextForm::utf8) + "\n";
 }
 
+// The shortest form that reads back as the same double: the pictures' form of
+// a coordinate, which stops at 15 digits, then 16 or 17 where those are needed.
+std::string depthText(double depth) {
+    if (std::isinf(depth)) return "unbounded";
+    std::string text = pointCoordinate(depth);
+    for (int digits = 16; compactNumberValue(text) != depth; ++digits) text = compactNumber(depth, digits);
+    return text;
+}
+
 }  // namespace
 
 std::string formatPoint(const PlanePoint& point) {
@@ -39,6 +51,7 @@ std::string formatReport(const AnswerReport& report) {
         out += std::string("region: ") + regionWord(*report.region) + "\n";
         if (*report.region != RegionKind::empty) out += report.bounded ? "bounded: yes\n" : "bounded: no\n";
     }
+    if (report.depth) out += "depth: " + depthText(*report.depth) + "\n";
     if (report.witness) out += "witness: " + formatPoint(*report.witness) + "\n";
     if (!report.reason.empty()) out += shownLine("reason: ", report.reason);
     if (!report.warning.empty()) out += shownLine("warning: ", report.warning);

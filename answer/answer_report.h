@@ -15,6 +15,9 @@ struct AnswerReport {
     std::int64_t zeroLength = 0;
     std::optional<RegionKind> region;
     bool bounded = false;  // told when the region is not empty
+    /// The radius of the largest disc in the region (negative when it is
+    /// empty, infinite when every disc fits), for an answer with segments.
+    std::optional<double> depth;
     std::optional<PlanePoint> witness;
     std::string reason;
     std::string warning;

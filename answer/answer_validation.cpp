@@ -7,11 +7,13 @@
 #include "checker/impossible_word.h"
 #include "checker/segment_reading.h"
 #include "harness/globals.h"
+#include "region/deepest_point.h"
 #include "region/region.h"
 #include "verdict/contract_run.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <optional>
 
@@ -39,6 +41,33 @@ void requireSameSegments(AnswerContract& contract, const std::int32_t* own, std:
             }
         }
     }
+}
+
+// The depth as the report tells it: a degenerate region's is 0 exactly, as
+// the region decides it.
+double depthOf(const std::optional<DeepestPoint>& deepest, RegionKind kind) {
+    if (kind == RegionKind::degenerate) return 0;
+    if (deepest->unbounded) return std::numeric_limits<double>::infinity();
+    return static_cast<double>(deepest->depth);
+}
+
+// A point answer's empty region, as its near miss tells it; where the
+// checker's rounding decides, the warning says the rest.
+std::string emptyRegionReason(const NearMiss& nearMiss) {
+    switch (nearMiss.finding) {
+        case NearMiss::Finding::accepted:
+            return "The region is empty, but by less than the tolerance: the checker accepts the point " +
+                   formatPoint(*nearMiss.point);
+        case NearMiss::Finding::none: return "The region is empty: no point is accepted";
+        case NearMiss::Finding::rounding: break;
+    }
+    return "The region is empty";
+}
+
+std::string roundingWarning(const NearMiss& nearMiss) {
+    const std::string said = "The region is empty by as much as the tolerance, where the checker's rounding decides: ";
+    return said + (nearMiss.pointAccepted ? "it accepts the point " : "it refuses the best point tried, ") +
+           formatPoint(*nearMiss.point);
 }
 
 }  // namespace
@@ -95,33 +124,35 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     contract.segments = segments;
     contract.segmentCount = count;
 
-    // At most one region is held at a time: the near-miss search builds its
-    // own, so the segments' region is let go before it.
-    std::optional<Region> region(std::in_place, segments, count);
-    contract.region = &*region;
-    const RegionKind kind = region->kind();
+    // Neither the region nor the linear program copies the segments, and the
+    // program holds nothing once it is done: one region is held at a time.
+    Region region(segments, count);
+    contract.region = &region;
+    const RegionKind kind = region.kind();
     report.region = kind;
-    report.bounded = region->bounded();
-    std::optional<PlanePoint> witness = findWitnessWithin(*region, segments, count);
-    // A picture clips the region again, in room the whole one would take.
-    region->letWholeGo();
-    std::optional<PlanePoint> nearMiss;
-    if (!witness) {
-        contract.region = nullptr;
-        region.reset();
-        // Not empty but no point found: a region thinner than the doubles can
-        // resolve may still hold accepted points within the tolerance of it.
-        if (kind == RegionKind::empty) nearMiss = findNearMiss(segments, count);
-        else witness = findNearMiss(segments, count);
+    report.bounded = region.bounded();
+    // A degenerate region's depth is 0, as the region decides: its program is
+    // solved only where its witness must come from around its deepest point.
+    std::optional<DeepestPoint> deepest;
+    if (kind != RegionKind::degenerate) deepest = findDeepestPoint(segments, count);
+    std::optional<PlanePoint> witness = findWitness(region, deepest ? &*deepest : nullptr, segments, count);
+    if (!witness && kind != RegionKind::empty) {
+        // Thinner than the doubles can resolve, it may still hold accepted
+        // points within the tolerance of it.
+        if (!deepest) deepest = findDeepestPoint(segments, count);
+        witness = findWitnessNear(*deepest, segments, count);
     }
-    contract.shownPoint = witness ? witness : nearMiss;
+    report.depth = depthOf(deepest, kind);
+    // A picture clips the region again, in room the whole one would take.
+    region.letWholeGo();
+    const NearMiss nearMiss = kind == RegionKind::empty ? findNearMiss(*deepest, segments, count) : NearMiss{};
+    contract.shownPoint = witness ? witness : nearMiss.point;
     report.witness = witness;
     if (!impossible) {
-        if (nearMiss) {
-            contract.invalid("The region is empty, but by less than the tolerance: the checker accepts the point " +
-                             formatPoint(*nearMiss));
+        if (kind == RegionKind::empty) {
+            if (nearMiss.finding == NearMiss::Finding::rounding) report.warning = roundingWarning(nearMiss);
+            contract.invalid(emptyRegionReason(nearMiss));
         }
-        if (kind == RegionKind::empty) contract.invalid("The region is empty: no point is accepted");
         if (!witness) contract.invalid("No point of doubles tried in the region is accepted by the checker");
         if (kind == RegionKind::degenerate) {
             if (options.strict) contract.invalid("The region has no area, which --strict refuses");
@@ -134,10 +165,11 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
         contract.invalid(witness ? "The region is not empty: the checker accepts the point " + formatPoint(*witness)
                                  : "The region is not empty, though no point of doubles tried in it is accepted");
     }
-    if (nearMiss) {
+    if (nearMiss.finding == NearMiss::Finding::accepted) {
         report.warning = "The region is empty by less than the tolerance: the checker accepts the point " +
-                         formatPoint(*nearMiss);
+                         formatPoint(*nearMiss.point);
     }
+    if (nearMiss.finding == NearMiss::Finding::rounding) report.warning = roundingWarning(nearMiss);
     report.valid = true;
     contract.conclude();
 }

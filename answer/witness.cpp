@@ -10,6 +10,20 @@
 
 namespace {
 
+// The checker's verdict on a point of doubles.
+struct Tried {
+    PlanePoint point;
+    double farthest;
+    bool accepted;
+};
+
+Tried judged(double x, double y, const std::int32_t* segments, std::int32_t count) {
+    // The checker refuses a point that is not finite before it judges one.
+    if (!std::isfinite(x) || !std::isfinite(y)) return {{x, y}, float_math::infinity, false};
+    const PointJudgement j = judgePoint(x, y, segments, count, [](std::int32_t, const std::int32_t*, double) {});
+    return {{x, y}, j.counted, j.accepted};
+}
+
 // From the square the input's coordinates fill out to the one that holds every
 // corner: a witness near the origin is written with the most digits to spare.
 constexpr int squares[] = {32, 48, 64, 80, 100};
@@ -45,7 +59,7 @@ std::optional<PlanePoint> tryIn(const ClippedRegion& clipped, RegionKind wanted,
         return std::nullopt;
     }
     for (const PlanePoint& p : candidates(clipped)) {
-        if (checkerAccepts(p.x, p.y, segments, count)) return p;
+        if (judged(p.x, p.y, segments, count).accepted) return p;
     }
     return std::nullopt;
 }
@@ -69,52 +83,68 @@ std::optional<PlanePoint> searchSquares(const Region& region, const std::int32_t
     return std::nullopt;
 }
 
-// The half-plane moved out by nine tenths of the tolerance, its coefficients
-// first scaled up to about 2^40 so that the move is a whole number. The move
-// is only a guess where to look: the checker's own code judges what is found.
-HalfPlane relaxed(const std::int32_t* s) {
-    const HalfPlane h = leftOf(s);
-    const double length = std::hypot(static_cast<double>(h.a), static_cast<double>(h.b));
-    const std::int64_t largest = std::max(std::llabs(h.a), std::llabs(h.b));
-    const std::int64_t scale = std::max<std::int64_t>(1, (std::int64_t{1} << 40) / largest);
-    const wide::Int<1> k = wide::Int<1>::of(scale);
-    const std::int64_t move = static_cast<std::int64_t>(std::floor(0.9 * tolerance * length * static_cast<double>(scale)));
-    const wide::Int<3> c = h.c * k;
-    wide::Int<2> scaledC;
-    scaledC.limb[0] = c.limb[0];
-    scaledC.limb[1] = c.limb[1];
-    return {h.a * scale, h.b * scale, scaledC + wide::Int<2>::of(move)};
+// The tolerance told apart from t* by more than the checker's rounding can
+// blur: a relative 1e-12.
+constexpr long double toleranceBand = 1e-12L;
+// The doubles tried around a point, each way on each axis.
+constexpr int neighbourSteps = 2;
+
+double stepped(double v, int steps) {
+    for (; steps > 0; --steps) v = std::nextafter(v, float_math::infinity);
+    for (; steps < 0; ++steps) v = std::nextafter(v, -float_math::infinity);
+    return v;
+}
+
+// The point rounded to doubles, then the doubles around it nearest first: the
+// first the checker accepts, or the best of all.
+Tried bestAround(long double x, long double y, const std::int32_t* segments, std::int32_t count) {
+    const double cx = static_cast<double>(x), cy = static_cast<double>(y);
+    Tried best = judged(cx, cy, segments, count);
+    for (int ring = 1; ring <= neighbourSteps && !best.accepted; ++ring) {
+        for (int dx = -ring; dx <= ring && !best.accepted; ++dx) {
+            for (int dy = -ring; dy <= ring && !best.accepted; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const Tried t = judged(stepped(cx, dx), stepped(cy, dy), segments, count);
+                if (t.accepted || t.farthest < best.farthest) best = t;
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace
 
 bool checkerAccepts(double x, double y, const std::int32_t* segments, std::int32_t count) {
-    // The checker refuses a point that is not finite before it judges one.
-    return std::isfinite(x) && std::isfinite(y) &&
-           judgePoint(x, y, segments, count, [](std::int32_t, const std::int32_t*, double) {}).accepted;
+    return judged(x, y, segments, count).accepted;
 }
 
-std::optional<PlanePoint> findWitnessWithin(const Region& region, const std::int32_t* segments, std::int32_t count) {
+std::optional<PlanePoint> findWitness(const Region& region, const DeepestPoint* deepest,
+                                      const std::int32_t* segments, std::int32_t count) {
     if (region.kind() == RegionKind::empty) return std::nullopt;
+    // The centre of the largest disc stays accepted under any rounding of it.
+    if (region.kind() == RegionKind::area && deepest != nullptr && !deepest->unbounded) {
+        const Tried centre = judged(static_cast<double>(deepest->x), static_cast<double>(deepest->y), segments, count);
+        if (centre.accepted) return centre.point;
+    }
     return searchSquares(region, segments, count, region.kind());
 }
 
-std::optional<PlanePoint> findWitness(const Region& region, const std::int32_t* segments, std::int32_t count) {
-    if (region.kind() == RegionKind::empty) return std::nullopt;
-    if (auto found = findWitnessWithin(region, segments, count)) return found;
-    // A region thinner than the doubles can resolve may still hold accepted
-    // points within the tolerance of it.
-    return findNearMiss(segments, count);
+std::optional<PlanePoint> findWitnessNear(const DeepestPoint& deepest, const std::int32_t* segments,
+                                          std::int32_t count) {
+    if (deepest.unbounded) return std::nullopt;
+    const Tried around = bestAround(deepest.x, deepest.y, segments, count);
+    return around.accepted ? std::optional<PlanePoint>(around.point) : std::nullopt;
 }
 
-std::optional<PlanePoint> findNearMiss(const std::int32_t* segments, std::int32_t count) {
-    // Reserved whole, and handed to the region, which sorts them in place.
-    std::vector<HalfPlane> halfPlanes;
-    halfPlanes.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t* s = segments + 4 * static_cast<std::size_t>(i);
-        if (s[0] != s[2] || s[1] != s[3]) halfPlanes.push_back(relaxed(s));
-    }
-    const Region region(std::move(halfPlanes));
-    return searchSquares(region, segments, count, RegionKind::degenerate);
+NearMiss findNearMiss(const DeepestPoint& deepest, const std::int32_t* segments, std::int32_t count) {
+    NearMiss miss;
+    if (deepest.unbounded) return miss;
+    const long double t = -deepest.depth, limit = tolerance;
+    if (t - deepest.depthAbove > limit * (1 + toleranceBand)) return miss;
+    const Tried best = bestAround(deepest.x, deepest.y, segments, count);
+    miss.point = best.point;
+    miss.pointAccepted = best.accepted;
+    const bool below = t + deepest.depthBelow < limit * (1 - toleranceBand);
+    miss.finding = best.accepted && below ? NearMiss::Finding::accepted : NearMiss::Finding::rounding;
+    return miss;
 }

@@ -1,10 +1,11 @@
-// Points of doubles that the checker accepts, found from the exact region and
-// judged by the checker's own signed-distance code: a witness of a region that
-// is not empty, and a near miss of one that is empty only by less than the
-// tolerance. The search tries a few points of the region clipped to growing
-// squares, so "none found" is the outcome of that search.
+// Points of doubles that the checker accepts, judged by the checker's own
+// signed-distance code: a witness of a region that is not empty, and the near
+// miss of one that is empty, found from the region's deepest point and, for a
+// witness where that point will not do, from the exact region clipped to
+// growing squares, so that "none found" is the outcome of that search.
 #pragma once
 
+#include "region/deepest_point.h"
 #include "region/region.h"
 
 #include <cstdint>
@@ -13,16 +14,32 @@
 /// Whether the checker accepts (x, y) against the segments.
 bool checkerAccepts(double x, double y, const std::int32_t* segments, std::int32_t count);
 
-/// A point well inside the region when it has area, a point of it otherwise,
-/// that the checker accepts, from the region alone; none when it is empty or
-/// no point tried is accepted.
-std::optional<PlanePoint> findWitnessWithin(const Region& region, const std::int32_t* segments, std::int32_t count);
+/// A point that the checker accepts: for a region with area and a bounded
+/// depth (given its deepest point), that point; otherwise, or where the
+/// checker refuses it, a point well inside the region when it has area and a
+/// point of it otherwise. None when the region is empty or no point tried is
+/// accepted.
+std::optional<PlanePoint> findWitness(const Region& region, const DeepestPoint* deepest,
+                                      const std::int32_t* segments, std::int32_t count);
 
-/// As findWitnessWithin, then a near miss when none is found there, for a
-/// region thinner than the doubles can resolve.
-std::optional<PlanePoint> findWitness(const Region& region, const std::int32_t* segments, std::int32_t count);
+/// For a region thinner than the doubles can resolve, whose points
+/// findWitness misses: the doubles around its deepest point that the checker
+/// accepts, nearest first; none when it refuses them all.
+std::optional<PlanePoint> findWitnessNear(const DeepestPoint& deepest, const std::int32_t* segments,
+                                          std::int32_t count);
 
-/// A point that the checker accepts though it lies outside the region: tried
-/// in the region whose lines are all moved out by nine tenths of the tolerance.
-/// It builds that region of its own: call it with no other region held.
-std::optional<PlanePoint> findNearMiss(const std::int32_t* segments, std::int32_t count);
+/// What the checker makes of an empty region, from t* = −depth against the
+/// tolerance: below it (by more than a relative 1e-12 and the error of t*),
+/// a point it accepts; above it, no point at all; in between, or where the
+/// doubles around the deepest point are all refused below it, its rounding
+/// decides, and the best point tried is told.
+struct NearMiss {
+    enum class Finding { accepted, none, rounding };
+    Finding finding = Finding::none;
+    /// The accepted point, or the best one tried (the smallest largest
+    /// distance as the checker computes it); none for Finding::none.
+    std::optional<PlanePoint> point;
+    bool pointAccepted = false;
+};
+
+NearMiss findNearMiss(const DeepestPoint& deepest, const std::int32_t* segments, std::int32_t count);

@@ -122,8 +122,8 @@ ANSWER_PATHS_SET = ("answers-1M", ["answers", "1000000"])
 # answer it reads on standard input (or None), the exit it must give, and the
 # answer file the checker is run on for its figure beside it. The polygon is a
 # convex lattice 10^6-gon, so its region keeps every segment as a corner;
-# "emptied" adds one segment that leaves no point, so the near-miss search
-# runs. The regular 10^6-gon of the polygon set, whose rounded corners keep
+# "emptied" adds one segment that leaves no point, so the near miss is
+# decided. The regular 10^6-gon of the polygon set, whose rounded corners keep
 # few of its lines on the region, is emptied the same way.
 ANSWER_PATHS = [
     ("point, mixed segments", "checker-answer", ["mixed/answer.txt"], None, 0, "mixed/answer.txt"),

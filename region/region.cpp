@@ -120,28 +120,6 @@ Region::Region(const std::int32_t* segments, std::int32_t count) : segments_(seg
     decide();
 }
 
-Region::Region(std::vector<HalfPlane> halfPlanes) : fromSegments_(false), table_(std::move(halfPlanes)) {
-    halfPlanes_ = static_cast<std::int64_t>(table_.size());
-    // In place: lower bounds, then upper bounds, then the sides, which leave.
-    const auto upperBegin = std::partition(table_.begin(), table_.end(), [](const HalfPlane& h) { return h.b > 0; });
-    const auto sidesBegin = std::partition(upperBegin, table_.end(), [](const HalfPlane& h) { return h.b < 0; });
-    for (auto h = sidesBegin; h != table_.end(); ++h) addSide(*h);
-    const std::size_t lowerSize = static_cast<std::size_t>(upperBegin - table_.begin());
-    const std::size_t upperSize = static_cast<std::size_t>(sidesBegin - upperBegin);
-    table_.resize(lowerSize + upperSize);
-    const auto same = [](const HalfPlane& h) { return h; };
-    const auto inHand = [](const HalfPlane&) {};
-    lowerCount_ = sortKeepingStrictest(table_.data(), table_.data() + lowerSize, 1, same, inHand);
-    const std::size_t upperKept =
-        sortKeepingStrictest(table_.data() + lowerSize, table_.data() + lowerSize + upperSize, -1, same, inHand);
-    std::move(table_.begin() + static_cast<std::ptrdiff_t>(lowerSize),
-              table_.begin() + static_cast<std::ptrdiff_t>(lowerSize + upperKept),
-              table_.begin() + static_cast<std::ptrdiff_t>(lowerCount_));
-    lineCount_ = lowerCount_ + upperKept;
-    table_.resize(lineCount_);
-    decide();
-}
-
 void Region::addSide(const HalfPlane& h) {
     if (h.a > 0) {
         if (!hasLeft_ || stricter(h, left_)) left_ = h;
@@ -224,7 +202,7 @@ Region::Walk Region::walk(const ClipBox& box) const {
         for (std::size_t k = first; k < end; ++k) {
             // The segments lie in the file's order, the lines by slope: the
             // segment of a line met a little later is fetched ahead.
-            if (fromSegments_ && k + prefetchAhead < end) {
+            if (k + prefetchAhead < end) {
                 __builtin_prefetch(segments_ + 4 * static_cast<std::size_t>(order_[k + prefetchAhead]));
             }
             const HalfPlane h = this->line(k);

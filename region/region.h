@@ -28,10 +28,6 @@ public:
     /// keeps of each line only the segment's place and works out the line
     /// again where it needs it. Those of zero length are left out.
     Region(const std::int32_t* segments, std::int32_t count);
-    /// From half-planes whose a and b stay below 2^41 in magnitude and whose c
-    /// stays below 2^106, kept in their own storage; the decision is exact for
-    /// those of segments only, but any of them can be clipped.
-    explicit Region(std::vector<HalfPlane> halfPlanes);
 
     RegionKind kind() const { return kind_; }
     bool bounded() const { return bounded_; }
@@ -49,19 +45,14 @@ private:
     struct Walk;
     Walk walk(const ClipBox& box) const;
     /// Line k of the envelopes' lines: lower bounds first, then upper bounds.
-    HalfPlane line(std::size_t k) const {
-        return fromSegments_ ? leftOf(segments_ + 4 * static_cast<std::size_t>(order_[k])) : table_[k];
-    }
+    HalfPlane line(std::size_t k) const { return leftOf(segments_ + 4 * static_cast<std::size_t>(order_[k])); }
     void addSide(const HalfPlane& h);
     void decide();
 
-    bool fromSegments_ = true;
     const std::int32_t* segments_ = nullptr;
-    // The lines as segments' places (from segments) or as half-planes (given):
-    // b > 0 by slope rising, then b < 0 by slope falling; one of each slope,
-    // the strictest.
+    // The lines as segments' places: b > 0 by slope rising, then b < 0 by
+    // slope falling; one of each slope, the strictest.
     std::vector<std::int32_t> order_;
-    std::vector<HalfPlane> table_;
     std::size_t lowerCount_ = 0;
     std::size_t lineCount_ = 0;
     bool hasLeft_ = false;  // the strictest x >= bound, when there is one

@@ -38,11 +38,12 @@ CheckerCase withFile(CheckerCase row, const std::string& name, const std::string
     return row;
 }
 
+// The square's largest disc has radius 5, its centre the witness.
 const std::string squareReport =
-    "answer: valid\nclaim: point\nsegments: 4 (0 of zero length)\nregion: area\nbounded: yes\nwitness: 5 5\n";
+    "answer: valid\nclaim: point\nsegments: 4 (0 of zero length)\nregion: area\nbounded: yes\ndepth: 5\nwitness: 5 5\n";
 const std::string pointAnswer = "p\n4\n0 0 1 0\n1 0 0 0\n0 0 0 1\n0 1 0 0\n";
 const std::string pointReport =
-    "claim: point\nsegments: 4 (0 of zero length)\nregion: degenerate\nbounded: yes\nwitness: 0 0\n";
+    "claim: point\nsegments: 4 (0 of zero length)\nregion: degenerate\nbounded: yes\ndepth: 0\nwitness: 0 0\n";
 const std::string noArea = "The region has no area: only points within the tolerance of it are accepted";
 const std::string thinStrip = "2\n0 0 2147483647 1\n1 0 -2147483646 -1\n";
 const std::string tabbedSquare = "inside\n4\n0\t0 10 0\n10 0 10 10\n10 10 0 10\n0 10 0 0\n";
@@ -52,6 +53,32 @@ const std::string uncheckedImpossible =
 const std::string nearlyMeeting = "2\n0 0 2147483646 1\n2147483647 1 1 0\n";
 // The first line of the square, one byte longer than the validator keeps of it.
 const std::string longSquareName(answerLineKept + 1, 'L');
+// Two opposite lines 1/√(52632² + 1) = 1.89998e-5 apart, and a clockwise
+// triangle of area 1/2 and inradius 1/perimeter = 9.6e-6: the checker accepts
+// the point between the lines, 26316.5 0.5 (the mean of the endpoints), and
+// the triangle's incentre, which is what the validator must find.
+const std::string linesApart = "2\n0 0 52632 1\n52633 1 1 0\n";
+const std::string clockwiseTriangle = "3\n0 0 26041 1\n26041 1 52083 2\n52083 2 0 0\n";
+const std::string linesApartFound =
+    "segments: 2 (0 of zero length)\nregion: empty\ndepth: -9.499923998893286e-06\n";
+const std::string triangleFound = "segments: 3 (0 of zero length)\nregion: empty\ndepth: -9.600061433315194e-06\n";
+const std::string accepts = "the checker accepts the point ";
+const std::string linesApartPoint = "26316.5 0.5", trianglePoint = "26041.000000000367 0.99999039993857375";
+// Opposite lines 1/√(50001² + 22²) apart near (2^30, 2^30), ended by a third
+// line across: t* is 2.0e-10 below the tolerance, less than the doubles there
+// resolve (2^-22 apart), and the doubles around its deepest point, the one of
+// the midline nearest the mean, are each refused.
+const std::string coarseStrip = "3\n1073754169 1073796145 1073804170 1073796167\n"
+                                "1073824625 1073796176 1073774624 1073796154\n"
+                                "1073904172 1073796211 1073904157 1073846212\n";
+const std::string coarseStripFound = "segments: 3 (0 of zero length)\nregion: empty\ndepth: -9.999799036058138e-06\n";
+const std::string roundingDecides =
+    "warning: The region is empty by as much as the tolerance, where the checker's rounding decides: it refuses "
+    "the best point tried, 1073827656.4999993 1073796177.3338432\n";
+// Facing away by a whole unit: t* is half of it.
+const std::string facingAwayReport =
+    "claim: point\nsegments: 2 (0 of zero length)\nregion: empty\ndepth: -0.5\n"
+    "reason: The region is empty: no point is accepted\n";
 const std::string usage =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n";
 
@@ -108,16 +135,22 @@ const CheckerCase cases[] = {
     validated("square with its picture", squareAnswer, {"--picture", "region.svg"}, 0, squareReport)
         .leaving({{"region.svg", std::nullopt}}),
     validated("square the wrong way round", "p\n4\n0 0 0 10\n0 10 10 10\n10 10 10 0\n10 0 0 0\n", 1,
-              "answer: invalid\nclaim: point\nsegments: 4 (0 of zero length)\nregion: empty\n"
+              "answer: invalid\nclaim: point\nsegments: 4 (0 of zero length)\nregion: empty\ndepth: -5\n"
               "reason: The region is empty: no point is accepted\n")
         .leaving({}),
     validated("single point is valid with a warning", pointAnswer, 0, "answer: valid\n" + pointReport + "warning: " + noArea + "\n"),
     validated("single point under --strict", pointAnswer, {"--strict"}, 1,
               "answer: invalid\n" + pointReport + "reason: The region has no area, which --strict refuses\n"),
+    // Invalid, so its witness is no output to use.
+    validated("single point under --strict leaves no output", pointAnswer, {"--strict", "--output", "out.txt"}, 1,
+              "answer: invalid\n" + pointReport + "reason: The region has no area, which --strict refuses\n")
+        .leaving({}),
     validated("no segments", "p\n0\n", 0,
-              "answer: valid\nclaim: point\nsegments: 0 (0 of zero length)\nregion: area\nbounded: no\nwitness: 0 0\n"),
+              "answer: valid\nclaim: point\nsegments: 0 (0 of zero length)\nregion: area\nbounded: no\n"
+              "depth: unbounded\nwitness: 0 0\n"),
     validated("zero-length segments only", "p\n2\n3 3 3 3\n-5 7 -5 7\n", 0,
-              "answer: valid\nclaim: point\nsegments: 2 (2 of zero length)\nregion: area\nbounded: no\nwitness: -1 5\n"),
+              "answer: valid\nclaim: point\nsegments: 2 (2 of zero length)\nregion: area\nbounded: no\n"
+              "depth: unbounded\nwitness: -1 5\n"),
     validated("impossible, not checked", "Impossible\n", 0,
               "answer: valid\nclaim: impossible\n"
               "warning: The claim was not checked: no segments were given to check it against\n"),
@@ -127,29 +160,47 @@ const CheckerCase cases[] = {
         .leaving({{"out.txt", "Impossible\n"}}),
     validated("impossible where the square holds points", std::string("Impossible\n") + (squareAnswer + 7), 1,
               "answer: invalid\nclaim: impossible\nsegments: 4 (0 of zero length)\nregion: area\nbounded: yes\n"
-              "witness: 5 5\nreason: The region is not empty: the checker accepts the point 5 5\n"),
+              "depth: 5\nwitness: 5 5\nreason: The region is not empty: the checker accepts the point 5 5\n"),
     validated("impossible of two facing-away lines", "Impossible\n2\n0 1 1 1\n1 0 0 0\n", 0,
-              "answer: valid\nclaim: impossible\nsegments: 2 (0 of zero length)\nregion: empty\n"),
+              "answer: valid\nclaim: impossible\nsegments: 2 (0 of zero length)\nregion: empty\ndepth: -0.5\n"),
     validated("impossible by less than the tolerance", "Impossible\n" + thinStrip, 0,
               "answer: valid\nclaim: impossible\nsegments: 2 (0 of zero length)\nregion: empty\n"
+              "depth: -2.3283064376228985e-10\n"
               "warning: The region is empty by less than the tolerance: the checker accepts the point "
               "0.5 0\n"),
     validated("point answer empty by less than the tolerance", "p\n" + nearlyMeeting, {"--output", "out.txt"}, 1,
               "answer: invalid\nclaim: point\nsegments: 2 (0 of zero length)\nregion: empty\n"
+              "depth: -2.3283064387071006e-10\n"
               "reason: The region is empty, but by less than the tolerance: the checker accepts the point "
               "1073741823.5 0.5\n")
         .leaving({}),
+    validated("point answer on lines 1.9e-5 apart", "p\n" + linesApart, {"--output", "out.txt"}, 1,
+              "answer: invalid\nclaim: point\n" + linesApartFound +
+                  "reason: The region is empty, but by less than the tolerance: " + accepts + linesApartPoint + "\n")
+        .leaving({}),
+    validated("impossible on lines 1.9e-5 apart", "Impossible\n" + linesApart, 0,
+              "answer: valid\nclaim: impossible\n" + linesApartFound +
+                  "warning: The region is empty by less than the tolerance: " + accepts + linesApartPoint + "\n"),
+    validated("point answer where the checker's rounding decides", "p\n" + coarseStrip, 1,
+              "answer: invalid\nclaim: point\n" + coarseStripFound + "reason: The region is empty\n" + roundingDecides),
+    validated("impossible where the checker's rounding decides", "Impossible\n" + coarseStrip, 0,
+              "answer: valid\nclaim: impossible\n" + coarseStripFound + roundingDecides),
+    validated("point answer on a clockwise triangle of inradius 9.6e-6", "p\n" + clockwiseTriangle, 1,
+              "answer: invalid\nclaim: point\n" + triangleFound +
+                  "reason: The region is empty, but by less than the tolerance: " + accepts + trianglePoint + "\n"),
+    validated("impossible on a clockwise triangle of inradius 9.6e-6", "Impossible\n" + clockwiseTriangle, 0,
+              "answer: valid\nclaim: impossible\n" + triangleFound +
+                  "warning: The region is empty by less than the tolerance: " + accepts + trianglePoint + "\n"),
     // An output of an earlier answer must not pass for this one's.
     withFile(validated("invalid answer removes an earlier output", "p\n2\n0 1 1 1\n1 0 0 0\n", {"--output", "out.txt"},
-                       1,
-                       "answer: invalid\nclaim: point\nsegments: 2 (0 of zero length)\nregion: empty\n"
-                       "reason: The region is empty: no point is accepted\n"),
+                       1, "answer: invalid\n" + facingAwayReport),
              "out.txt", "p\n0.5 0.5\n")
         .removing({"out.txt"}),
     withFile(validated("refuted impossible removes an earlier output", std::string("Impossible\n") + (squareAnswer + 7),
                        {"--output", "out.txt"}, 1,
                        "answer: invalid\nclaim: impossible\nsegments: 4 (0 of zero length)\nregion: area\n"
-                       "bounded: yes\nwitness: 5 5\nreason: The region is not empty: the checker accepts the point 5 5\n"),
+                       "bounded: yes\ndepth: 5\nwitness: 5 5\n"
+                       "reason: The region is not empty: the checker accepts the point 5 5\n"),
              "out.txt", "Impossible\n")
         .removing({"out.txt"}),
     withFile(validated("malformed segments' file removes an earlier output", "Impossible\n",
@@ -159,13 +210,11 @@ const CheckerCase cases[] = {
         .leaving({{"out.txt", std::nullopt}})
         .removing({"out.txt"}),
     validated("output named /dev/null for an invalid answer", "p\n2\n0 1 1 1\n1 0 0 0\n", {"--output", "/dev/null"},
-              1,
-              "answer: invalid\nclaim: point\nsegments: 2 (0 of zero length)\nregion: empty\n"
-              "reason: The region is empty: no point is accepted\n")
+              1, "answer: invalid\n" + facingAwayReport)
         .leaving({}),
     withFile(validated("impossible checked against a segments' file", "Impossible\n", {"--segments", "seg.txt"}, 1,
                        "answer: invalid\nclaim: impossible\nsegments: 1 (0 of zero length)\nregion: area\n"
-                       "bounded: no\nwitness: 0 0.5\n"
+                       "bounded: no\ndepth: unbounded\nwitness: 0 0.5\n"
                        "reason: The region is not empty: the checker accepts the point 0 0.5\n"),
              "seg.txt", "1\n-1 0 1 0\n"),
     withFile(validated("point answer with the same segments as the file", squareAnswer, {"--segments", "seg.txt"}, 0,
@@ -341,19 +390,17 @@ const CheckerCase icpcCases[] = {
         .on("checker-answer-icpc")
         .withInput(Input::file, "ans.txt"),
     icpc("valid", "\n", squareAnswer, {}, 42, squareReport),
-    icpc("invalid", "\n", "p\n2\n0 1 1 1\n1 0 0 0\n", {}, 43,
-         "answer: invalid\nclaim: point\nsegments: 2 (0 of zero length)\nregion: empty\n"
-         "reason: The region is empty: no point is accepted\n"),
+    icpc("invalid", "\n", "p\n2\n0 1 1 1\n1 0 0 0\n", {}, 43, "answer: invalid\n" + facingAwayReport),
     icpc("input not read without the flag", "garbage", squareAnswer, {}, 42, squareReport),
     icpc("same segments as the input", squareAnswer + 7, squareAnswer, {"segments_in_input"}, 42, squareReport),
     icpc("segments differing from the input", "1\n0 0 1 0\n", squareAnswer, {"segments_in_input"}, 43,
          "answer: invalid\nclaim: point\nsegments: 4 (0 of zero length)\n"
          "reason: The answer has 4 segments, input.txt has 1\n"),
     icpc("impossible checked against the input", "2\n0 1 1 1\n1 0 0 0\n", "Impossible\n", {"segments_in_input"}, 42,
-         "answer: valid\nclaim: impossible\nsegments: 2 (0 of zero length)\nregion: empty\n"),
+         "answer: valid\nclaim: impossible\nsegments: 2 (0 of zero length)\nregion: empty\ndepth: -0.5\n"),
     icpc("impossible refuted by the input", squareAnswer + 7, "Impossible\n", {"segments_in_input"}, 43,
          "answer: invalid\nclaim: impossible\nsegments: 4 (0 of zero length)\nregion: area\nbounded: yes\n"
-         "witness: 5 5\nreason: The region is not empty: the checker accepts the point 5 5\n"),
+         "depth: 5\nwitness: 5 5\nreason: The region is not empty: the checker accepts the point 5 5\n"),
     icpc("empty answer", "\n", "", {}, 43, "answer: invalid\nreason: Answer file is empty (standard input)\n"),
     icpc("malformed answer, read loosely", "\n", malformedAnswer, {"loose_layout"}, 43,
          "answer: invalid\nclaim: point\nreason: Expected integer, but \"xyz\" found (standard input)\n"),
@@ -408,8 +455,12 @@ const CheckerCase icpcCases[] = {
     icpc("point answer empty by less than the tolerance", nearlyMeeting, "p\n" + nearlyMeeting, {"segments_in_input"},
          43,
          "answer: invalid\nclaim: point\nsegments: 2 (0 of zero length)\nregion: empty\n"
+         "depth: -2.3283064387071006e-10\n"
          "reason: The region is empty, but by less than the tolerance: the checker accepts the point "
          "1073741823.5 0.5\n"),
+    icpc("impossible on lines 1.9e-5 apart", linesApart, "Impossible\n", {"segments_in_input"}, 42,
+         "answer: valid\nclaim: impossible\n" + linesApartFound +
+             "warning: The region is empty by less than the tolerance: " + accepts + linesApartPoint + "\n"),
     icpc("standard input closed", "\n", squareAnswer, {}, 1, "")
         .withInput(Input::closed)
         .withErr("Standard input, the answer, is closed\n")
@@ -449,6 +500,11 @@ std::string withoutFinalLineFeed(const std::string& text) { return text.substr(0
 std::string withSpaceBeforeLastLineFeed(const std::string& text) { return withoutFinalLineFeed(text) + " \n"; }
 
 const std::string pointClaim = "claim: point\n";
+// Symmetric about the origin: its largest disc is centred there, its radius
+// the distance of the nearest edges, those from 866 500 to 500 866 and their
+// turns: 1366/√2 = 965.9078631...
+const std::string dodecagonReport = "answer: valid\nclaim: point\nsegments: 12 (0 of zero length)\nregion: area\n"
+                                    "bounded: yes\ndepth: 965.9078631008239\nwitness: 0 0\n";
 const std::string impossibleClaim = "claim: impossible\n";
 
 // An answer checker-answer-icpc refuses, as BAPCtools calls it on a package
@@ -540,10 +596,8 @@ const CheckerCase layoutCases[] = {
          "answer: invalid\nreason: line 1, byte 1: " + notPointLine + "\"Po\xc3\xafnt\\x1B\"\n"),
     // Without point_line any first line of the layout is a point answer's;
     // loose_layout reads the answer as the checker does, point_line aside.
-    icpc("swapped case without point_line", "\n", replaced(dodecagon, "Point", "pOINT"), {}, 42,
-         "answer: valid\nclaim: point\nsegments: 12 (0 of zero length)\nregion: area\nbounded: yes\nwitness: 0 0\n"),
-    icpc("CR LF read loosely", "\n", withCrLf(dodecagon), {"point_line=Point", "loose_layout"}, 42,
-         "answer: valid\nclaim: point\nsegments: 12 (0 of zero length)\nregion: area\nbounded: yes\nwitness: 0 0\n"),
+    icpc("swapped case without point_line", "\n", replaced(dodecagon, "Point", "pOINT"), {}, 42, dodecagonReport),
+    icpc("CR LF read loosely", "\n", withCrLf(dodecagon), {"point_line=Point", "loose_layout"}, 42, dodecagonReport),
     icpc("swapped case read loosely", "\n", replaced(withCrLf(dodecagon), "Point", "pOINT"),
          {"loose_layout", "point_line=Point"}, 43, "answer: invalid\nreason: line 1, byte 1: " + notPointLine + "\"pOINT\"\n"),
     // A read error is met again by the readers, and told as it always was.
@@ -580,6 +634,30 @@ void expectWitnessAccepted(const std::string& answer) {
     const ProcessResult judged =
         runProcess({executablePath("checker"), "input.txt", "out.txt", "answer.txt"}, options);
     EXPECT_TRUE(judged.exited && judged.exitStatus == 0) << answer << validation.out << judged.out;
+}
+
+// A near miss names a point of an empty region: the checker itself must
+// accept it, as the output of the point answer.
+void expectNamedPointAccepted(const std::string& segments) {
+    TempDir folder;
+    const std::string answer = "p\n" + segments;
+    folder.write("answer.txt", answer);
+    folder.write("input.txt", "\n");
+    ProcessOptions options;
+    options.workDir = folder.path();
+    const ProcessResult validation = runProcess({executablePath("checker-answer"), "answer.txt"}, options);
+    const std::size_t at = validation.out.find(accepts);
+    ASSERT_NE(at, std::string::npos) << answer << validation.out;
+    const std::size_t from = at + accepts.size();
+    folder.write("out.txt", "p\n" + validation.out.substr(from, validation.out.find('\n', from) - from) + "\n");
+    const ProcessResult judged = runProcess({executablePath("checker"), "input.txt", "out.txt", "answer.txt"}, options);
+    EXPECT_TRUE(judged.exited && judged.exitStatus == 0) << answer << validation.out << judged.out;
+}
+
+TEST(AnswerValidatorWitness, CheckerAcceptsEveryNearMissNamed) {
+    for (const std::string& segments : {linesApart, clockwiseTriangle, nearlyMeeting, thinStrip}) {
+        expectNamedPointAccepted(segments);
+    }
 }
 
 TEST(AnswerValidatorWitness, CheckerAcceptsEveryOutputWritten) {

@@ -44,8 +44,8 @@ const Expected expected[] = {
     {"xml-report", 5, "wrong answer ", tooFar, "0.4829567781\n", 43, false, 1},
 };
 
-const char pointAnswerReport[] =
-    "answer: valid\nclaim: point\nsegments: 12 (0 of zero length)\nregion: area\nbounded: yes\nwitness: 0 0\n";
+const char pointAnswerReport[] = "answer: valid\nclaim: point\nsegments: 12 (0 of zero length)\nregion: area\n"
+                                 "bounded: yes\ndepth: 965.9078631008239\nwitness: 0 0\n";
 const char impossibleAnswerReport[] =
     "answer: valid\nclaim: impossible\nwarning: The claim was not checked: no segments were given to check it against\n";
 

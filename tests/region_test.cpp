@@ -133,8 +133,12 @@ TEST_P(NamedRegions, KindAndBoundsAreExact) {
 TEST_P(NamedRegions, WitnessOfARegionIsAcceptedByTheChecker) {
     const NamedRegion& row = GetParam();
     const std::int32_t m = static_cast<std::int32_t>(row.segments.size() / 4);
+    std::vector<std::int32_t> segments = row.segments;
+    const DeepestPoint deepest = findDeepestPoint(segments.data(), m);
+    EXPECT_EQ(segments, row.segments) << "the segments are put back as they were";
     const Region region(row.segments.data(), m);
-    const std::optional<PlanePoint> witness = findWitness(region, row.segments.data(), m);
+    std::optional<PlanePoint> witness = findWitness(region, &deepest, row.segments.data(), m);
+    if (!witness && region.kind() != RegionKind::empty) witness = findWitnessNear(deepest, row.segments.data(), m);
     ASSERT_EQ(witness.has_value(), row.kind != RegionKind::empty);
     if (witness) {
         EXPECT_TRUE(checkerAccepts(witness->x, witness->y, row.segments.data(), m));
@@ -144,13 +148,13 @@ TEST_P(NamedRegions, WitnessOfARegionIsAcceptedByTheChecker) {
 INSTANTIATE_TEST_SUITE_P(Rows, NamedRegions, testing::ValuesIn(namedRegions), ROW_NAMES);
 
 TEST(NearMiss, FoundOnlyWhereTheToleranceLetsAPointThrough) {
-    const std::vector<std::int32_t> thin = {0, 0, d, 1, 1, 0, 1 - d, -1};
-    const std::optional<PlanePoint> through = findNearMiss(thin.data(), 2);
-    ASSERT_TRUE(through.has_value());
-    EXPECT_TRUE(checkerAccepts(through->x, through->y, thin.data(), 2));
+    std::vector<std::int32_t> thin = {0, 0, d, 1, 1, 0, 1 - d, -1};
+    const NearMiss through = findNearMiss(findDeepestPoint(thin.data(), 2), thin.data(), 2);
+    ASSERT_EQ(through.finding, NearMiss::Finding::accepted);
+    EXPECT_TRUE(checkerAccepts(through.point->x, through.point->y, thin.data(), 2));
     // Facing away by a whole unit: far beyond the tolerance.
-    const std::vector<std::int32_t> apart = {0, 1, 1, 1, 1, 0, 0, 0};
-    EXPECT_FALSE(findNearMiss(apart.data(), 2).has_value());
+    std::vector<std::int32_t> apart = {0, 1, 1, 1, 1, 0, 0, 0};
+    EXPECT_EQ(findNearMiss(findDeepestPoint(apart.data(), 2), apart.data(), 2).finding, NearMiss::Finding::none);
 }
 
 std::vector<std::pair<double, double>> corners(const ClippedRegion& clipped) {

@@ -3,6 +3,7 @@
 #include "answer/answer_reading.h"
 #include "answer/witness.h"
 #include "checker/segment_reading.h"
+#include "region/deepest_point.h"
 #include "region/region.h"
 #include "stream/in_stream.h"
 #include "tests/reference/reader_ops.h"
@@ -52,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 finding("boundedness differs from the reference", answer);
             }
         }
-        if (const std::optional<PlanePoint> witness = findWitness(region, segments, count)) {
+        const DeepestPoint deepest = findDeepestPoint(segments, count);
+        std::optional<PlanePoint> witness = findWitness(region, &deepest, segments, count);
+        if (!witness && region.kind() != RegionKind::empty) witness = findWitnessNear(deepest, segments, count);
+        if (witness) {
             if (!checkerAccepts(witness->x, witness->y, segments, count)) finding("a witness the checker refuses", answer);
         }
     }
