@@ -25,14 +25,7 @@ std::string shownLine(const std::string& key, const std::string& text) {
     return key + boundedText(text, juryShownBytes - key.size() - 1, TextForm::utf8) + "\n";
 }
 
-// The shortest form that reads back as the same double: the pictures' form of
-// a coordinate, which stops at 15 digits, then 16 or 17 where those are needed.
-std::string depthText(double depth) {
-    if (std::isinf(depth)) return "unbounded";
-    std::string text = pointCoordinate(depth);
-    for (int digits = 16; compactNumberValue(text) != depth; ++digits) text = compactNumber(depth, digits);
-    return text;
-}
+std::string depthText(double depth) { return std::isinf(depth) ? "unbounded" : shortestNumber(depth); }
 
 }  // namespace
 

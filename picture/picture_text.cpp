@@ -53,8 +53,9 @@ std::size_t printableCharacter(const std::string& s, std::size_t at) {
 // be told apart. It takes the fewest digits, up to `digits`, that read back as
 // itself. Its neighbours lie equally far on both sides, so where some text of
 // a length reads back, the rounded one of that length, the nearest, does too.
-// A normal double needs no search: where its shortest form has ten digits or
-// fewer, "%.10g" prints that form.
+// A picture's normal double needs no search: where its shortest form has ten
+// digits or fewer, "%.10g" prints that form; a number told in full (the
+// report's depth) searches up to 17.
 std::string fewestDigitsThatReadBack(double value, int digits) {
     for (int fewer = 1; fewer < digits; ++fewer) {
         const std::string text = generalText(value, fewer);
@@ -81,6 +82,8 @@ double compactNumberValue(const std::string& text) {
     realFromText(text.c_str(), value);
     return value;
 }
+
+std::string shortestNumber(double value) { return fewestDigitsThatReadBack(value, 17); }
 
 std::string pointCoordinate(double value) {
     // Every subnormal reads back at 17 digits or fewer, and most need more than 15.

@@ -22,6 +22,10 @@ double compactNumberValue(const std::string& text);
 /// "2.225073858507201e-308").
 std::string pointCoordinate(double value);
 
+/// The fewest significant digits, up to 17, that read back as the same
+/// finite double: "5", "-9.499923998893286e-06", "1e-320".
+std::string shortestNumber(double value);
+
 /// Text ready for the SVG, with the width it takes.
 struct TextRun {
     std::string markup;  // escaped for XML
