@@ -29,13 +29,19 @@ void checkAnswer() {
     const FirstLines lines = readFirstLines(ans, ouf, quitfMessageLimit, quitfMessageLimit,
                                             [] { refuseEmptyAnswer(ans); }, VerdictContract::firstLineShown);
     verdictContract->noteFirstLines(lines);
+
+    // The answer is read whole before anything of the output is judged, so a
+    // fault of the jury's file is a fail whatever the contestant wrote, never
+    // a wrong answer or a presentation error in its place.
+    const bool impossible = lines.expectedIs(impossibleWord);
+    if (!impossible) m = readSegments(ans, a);
+
     if (!lines.same) quitf(resultWrongAnswer, "expected %s, found %s", lines.expected.c_str(), lines.found.c_str());
-    if (lines.expectedIs(impossibleWord)) quitf(resultOk, "%s", lines.expected.c_str());
+    if (impossible) quitf(resultOk, "%s", lines.expected.c_str());
 
     const double x = ouf.readReal();
     const double y = ouf.readReal();
-
-    m = readSegments(ans, a);
+    verdictContract->notePointRead(x, y);
 
     // "nan" passes the reader, and a NaN distance never raises the maximum, so
     // such a point would otherwise be inside every region.

@@ -139,14 +139,14 @@ std::vector<std::string> brokenProperties(const FuzzCase& fuzzCase, const RunRec
         return checks.broken;
     }
     const AnswerModel answer = modelAnswer(fuzzCase.answer);
+    // The answer is read whole before the output is judged: whatever the
+    // output holds, a broken answer is the jury's fail and nothing else.
     if (answer.shape == AnswerModel::malformed) {
-        // The region is never judged against a broken answer: the run ends at the
-        // first lines, at the contestant's point, or as a fail.
-        checks.expect(status != 0, "accepted against a malformed answer file");
-        checks.expect(status != 5 || startsWith(message, "expected "), "judged the point against a malformed answer");
-    } else {
-        checks.expect(status != 6, "a well-formed answer file ended as a fail: " + message.substr(0, 200));
+        checks.expect(status == 6 && endsWith(message, " (ans.txt)"),
+                      "a malformed answer file did not end as a fail naming it");
+        return checks.broken;
     }
+    checks.expect(status != 6, "a well-formed answer file ended as a fail: " + message.substr(0, 200));
     const bool sameFirstLine = firstLineOf(fuzzCase.output) == answer.firstLine;
     checks.expect(sameFirstLine || (status == 5 && startsWith(message, "expected ")),
                   "different first lines not judged a wrong answer");

@@ -24,12 +24,16 @@ void IcpcContract::noteFirstLines(const FirstLines& lines) {
     if (!lines.same) firstLines_ = firstLineDifference(lines);
 }
 
+// What a jury asks first of a judged output is what was read: the line holds
+// no byte of the contestant's, only the two doubles.
+void IcpcContract::notePointRead(double x, double y) { pointRead_ = pointAsRead(x, y); }
+
 // judgemessage.txt reaches a judge's terminal and DOMjudge's database, so a
 // contestant's bytes in it are escaped.
 void IcpcContract::tell(int result, const std::string& message) {
     if (result == resultFail) judgeError(message);
     removeStale("judgeerror.txt");
-    std::string text = boundedVerdictLine(result, message, verdictLineLimit, TextForm::utf8) + firstLines_;
+    std::string text = boundedVerdictLine(result, message, verdictLineLimit, TextForm::utf8) + firstLines_ + pointRead_;
     if (judgement() != nullptr) text += pointFigures(*judgement());
     // The picture only helps the jury: one that cannot be written leaves the verdict as it is.
     if (judgement() != nullptr && !writePicture(result)) {

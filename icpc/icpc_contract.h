@@ -1,7 +1,7 @@
 // The output-validator contract of the problem package format that ICPC-style
 // judging systems speak: exit 42 for accepted and 43 for a wrong answer (a
-// presentation error too, as these systems have no such verdict), the verdict
-// and its figures in judgemessage.txt, a picture of a judged point in
+// presentation error too, as these systems have no such verdict), the verdict,
+// the point as read and its figures in judgemessage.txt, a picture of a judged point in
 // judgeimage.svg, and every fault of the jury's
 // files or of the call as a judge error: another exit status, the reason in
 // judgeerror.txt, or on standard error while there is no folder to write to
@@ -23,6 +23,7 @@ public:
     std::string feedbackPath(const std::string& name) const;
 
     void noteFirstLines(const FirstLines& lines) override;
+    void notePointRead(double x, double y) override;
     [[noreturn]] void tell(int result, const std::string& message) override;
 
 private:
@@ -34,6 +35,7 @@ private:
 
     std::string folder_;
     std::string firstLines_;  // where the first lines differ, when they do
+    std::string pointRead_;   // the point as read, once both coordinates are
     bool pictureWritten_ = false;
 };
 

@@ -1,5 +1,6 @@
 // The task's judging, end to end: first lines, "Impossible", the point against
-// the segments, the diagnostic on standard error, and the jury's faults.
+// the segments, the diagnostic on standard error, and the jury's faults, which
+// are found before the output is judged.
 #include "tests/support/checker_case.h"
 #include "tests/support/test_names.h"
 
@@ -50,8 +51,8 @@ const CheckerCase cases[] = {
            "wrong output format Extra information in the output file\n", "-1.0000000000\n"),
     judged("point followed by blanks and byte 26", "p\n5 1 \n\x1a 7", "p\n1\n0 0 10 0\n", 0, "ok \n",
            "-1.0000000000\n"),
-    judged("malformed point before a malformed answer", "p\nabc 1\n", "p\nxyz\n", 4,
-           "wrong output format Expected double, but \"abc\" found\n"),
+    judged("malformed point with a malformed answer", "p\nabc 1\n", "p\nxyz\n", 6,
+           "FAIL Expected integer, but \"xyz\" found (ans.txt)\n"),
     judged("missing y", "p\n5\n", "p\n1\n0 0 10 0\n", 4,
            "wrong output format Unexpected end of file - double expected\n"),
     judged("coordinate beyond 32 bits", "p\n5 1\n", "p\n1\n0 0 4294967296 0\n", 6,
@@ -82,5 +83,40 @@ class AnswerCheck : public testing::TestWithParam<CheckerCase> {};
 TEST_P(AnswerCheck, JudgesAsTheTaskSays) { expectCheckerCase(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AnswerCheck, testing::ValuesIn(cases), ROW_NAMES);
+
+// The answer is read whole before anything of the output is judged, so a
+// broken answer is the jury's fail whatever the output holds: the same first
+// line and a point the segments read so far accept, a malformed point, another
+// first line, or nothing.
+std::vector<CheckerCase> brokenAnswerRows() {
+    const struct {
+        std::string what, firstLine, answer, output;
+    } answers[] = {
+        {"impossible in lower case", "impossible", "impossible\n", "impossible\n"},
+        {"impossible with a trailing blank", "Impossible ", "Impossible \n", "Impossible"},
+        {"segments cut short", "Point", "Point\n2\n0 0 1 0\n", "Impossible"},
+    };
+    std::vector<CheckerCase> rows;
+    for (const auto& broken : answers) {
+        const std::pair<std::string, std::string> outputs[] = {
+            {"its own output", broken.output},
+            {"a point", broken.firstLine + "\n0 1\n"},
+            {"a malformed point", broken.firstLine + "\nabc\n"},
+            {"impossible", "Impossible\n"},
+            {"an empty output", ""},
+        };
+        for (const auto& [against, output] : outputs) {
+            rows.push_back(judged("answer " + broken.what + " against " + against, output, broken.answer, 6,
+                                  "FAIL Unexpected end of file - int32 expected (ans.txt)\n"));
+        }
+    }
+    return rows;
+}
+
+class BrokenAnswer : public testing::TestWithParam<CheckerCase> {};
+
+TEST_P(BrokenAnswer, FailsWhateverTheOutput) { expectCheckerCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, BrokenAnswer, testing::ValuesIn(brokenAnswerRows()), ROW_NAMES);
 
 }  // namespace

@@ -43,7 +43,7 @@ const char xmlHead[] = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
 const std::map<std::string, std::string> impossible = {
     {"input.txt", "1\n"}, {"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}};
 const std::map<std::string, std::string> mismatch = {
-    {"input.txt", ""}, {"output.txt", "x\ty\x98\xc0&\n"}, {"ans.txt", "a<b&\"c'\n"}};
+    {"input.txt", ""}, {"output.txt", "x\ty\x98\xc0&\n"}, {"ans.txt", "a<b&\"c'\n0\n"}};
 const char mismatchMessage[] = "expected a<b&\"c', found x\ty\x98\xc0&";
 const char mismatchXml[] = "expected a&lt;b&amp;&quot;c', found x.y.\xc0&amp;";
 
@@ -139,7 +139,7 @@ const CheckerCase cases[] = {
     // A message larger than the C stream's buffer is written at once: its failed
     // write must end the run as a fail all the same, with no cut report left.
     run("report write fails under a file size limit",
-        {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n"}},
+        {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n0\n"}},
         testFiles({"report.txt"}), 6, seeFile)
         .withFileSizeLimit(1024)
         .withNoReport("report.txt")
@@ -173,7 +173,7 @@ const CheckerCase cases[] = {
         {{"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}}, testFiles({"report.txt"}), 0, seeFile)
         .withReport("report.txt", "Impossible"),
     run("quitf cut at two mebibytes",
-        {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n"}}, testFiles(), 5,
+        {{"input.txt", ""}, {"output.txt", std::string(3 << 20, 'z') + "\n"}, {"ans.txt", "a\n0\n"}}, testFiles(), 5,
         "wrong answer expected a, found " + std::string(2097151 - 18, 'z') + "\n"),
 };
 

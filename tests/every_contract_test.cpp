@@ -27,9 +27,12 @@ struct ContractRow {
 
 PRINTS_AS_WHAT(ContractRow)
 
-std::string judgedFigures(const std::string& distance, const std::string& segment, int beyond, int count) {
+// After the verdict line of a judged point: the point as read, each
+// coordinate as "%.17g" prints it, then the figures.
+std::string judgedFigures(const std::string& point, const std::string& distance, const std::string& segment,
+                          int beyond, int count) {
     const std::string of = " of " + std::to_string(count);
-    return "largest signed distance: " + distance + "given by segment " + segment + "\nbeyond the tolerance of " +
+    return "the point " + point + " as read\nlargest signed distance: " + distance + "given by segment " + segment + "\nbeyond the tolerance of " +
            std::to_string(beyond) + of + " segments\n";
 }
 
@@ -49,6 +52,7 @@ const char wrongAnswer[] = "wrong answer ";
 const char presentationError[] = "wrong output format ";
 const char fail[] = "FAIL ";
 const std::string& e = twoByteCharacter;
+const char answerCutShort[] = "Unexpected end of file - int32 expected (ans.txt)";
 
 // A byte of the contestant's first line: the quote ends at a zero byte, or
 // where byte 255 ends the file; icpc's line of the difference shows the rest.
@@ -62,9 +66,9 @@ ContractRow firstLineByte(std::string what, const std::string& line, const std::
 
 const ContractRow rows[] = {
     {"accepted", pointInside, squareAnswer, 0, "ok ", "", "-5.0000000000\n",
-     judgedFigures("-5.0000000000\n", "1 of 4, from (0, 0) to (10, 0)", 0, 4)},
+     judgedFigures("(5, 5)", "-5.0000000000\n", "1 of 4, from (0, 0) to (10, 0)", 0, 4)},
     {"wrong answer", pointOutside, squareAnswer, 5, wrongAnswer, tooFarMessage, "5.0000000000\n",
-     judgedFigures("5.0000000000\n", "2 of 4, from (10, 0) to (10, 10)", 1, 4)},
+     judgedFigures("(15, 5)", "5.0000000000\n", "2 of 4, from (10, 0) to (10, 10)", 1, 4)},
     {"presentation error", malformedPoint, squareAnswer, 4, presentationError, "Expected double, but \"abc\" found", ""},
     {"malformed answer", pointInside, malformedAnswer, 6, fail, "Expected integer, but \"xyz\" found (ans.txt)", ""},
     {"impossible both ways", "Impossible\n", "Impossible\n", 0, "ok ", "Impossible", ""},
@@ -76,12 +80,17 @@ const ContractRow rows[] = {
     // other side of the tolerance.
     {"just inside the tolerance, far from the origin", "Point\n386304573.0980093 192572862.1949962\n",
      "Point\n1\n201356113 -252274706 533400027 546374429\n", 0, "ok ", "", "0.0000099893\n",
-     judgedFigures("0.0000099893\n", "1 of 1, from (201356113, -252274706) to (533400027, 546374429)", 0, 1)},
+     judgedFigures("(386304573.09800929, 192572862.19499621)", "0.0000099893\n", "1 of 1, from (201356113, -252274706) to (533400027, 546374429)", 0, 1)},
     {"far outside where both products overflow", "Point\n1.7e308 1e308\n", "Point\n1\n0 0 2 2\n", 5, wrongAnswer,
-     tooFarMessage, farOutsideDistance, judgedFigures(farOutsideDistance, "1 of 1, from (0, 0) to (2, 2)", 1, 1)},
+     tooFarMessage, farOutsideDistance, judgedFigures("(1.6999999999999999e+308, 1e+308)", farOutsideDistance, "1 of 1, from (0, 0) to (2, 2)", 1, 1)},
     {"farther than any double", "p\n1.7e308 -1.7e308\n", "p\n1\n0 0 2 2\n", 5, wrongAnswer, tooFarMessage, "inf\n",
-     judgedFigures("inf\n", "1 of 1, from (0, 0) to (2, 2)", 1, 1)},
+     judgedFigures("(1.6999999999999999e+308, -1.6999999999999999e+308)", "inf\n", "1 of 1, from (0, 0) to (2, 2)", 1, 1)},
     {"empty answer file", pointInside, "", 6, fail, "Answer file is empty (ans.txt)", ""},
+    // The answer is read whole before the output is judged: each is the jury's
+    // fail, where the first lines alone would give a verdict.
+    {"answer impossible in lower case", "impossible\n", "impossible\n", 6, fail, answerCutShort, ""},
+    {"answer impossible with a trailing blank", "Impossible", "Impossible \n", 6, fail, answerCutShort, ""},
+    {"answer cut short against impossible", "Impossible", "Point\n2\n0 0 1 0\n", 6, fail, answerCutShort, ""},
     {"zero byte inside a coordinate", pointInside, std::string("inside\n1\n0 0\0" "9 0 1\n", 19), 6, fail,
      "Expected integer, but \"0\" found (ans.txt)", ""},
     {"jury's invalid byte in a fail", pointInside, "inside\n1\n0 0 1 \x80\n", 6, fail,

@@ -71,7 +71,7 @@ const FileRow hugeFileRows[] = {
      "wrong output format Expected double, but \"" + std::string(10 << 20, 'j') + "\" found\n", ""},
     {"impossible with no line end", [] { return text("Impossible"); }, [] { return text("Impossible"); }, 0,
      "ok Impossible\n", ""},
-    {"point missing with no line end", [] { return text("p 5 1"); }, [] { return text("p 5 1"); }, 4,
+    {"point missing with no line end", [] { return text("p 5 1"); }, [] { return text("p 5 1\n0"); }, 4,
      "wrong output format Unexpected end of file - double expected\n", ""},
     {"segments with no line end", [] { return text("p\n5 1"); }, [] { return text("p\n1 0 0 10 0"); }, 0, "ok \n",
      belowTheSegment},

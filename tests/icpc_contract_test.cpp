@@ -12,7 +12,9 @@ namespace {
 
 using Input = ProcessOptions::Input;
 
+// After the verdict line of a judged point: the point as read, then the figures.
 const std::string insideFigures =
+    "the point (5, 5) as read\n"
     "largest signed distance: -5.0000000000\n"
     "given by segment 1 of 4, from (0, 0) to (10, 0)\n"
     "beyond the tolerance of 0 of 4 segments\n";
@@ -62,9 +64,19 @@ const char wideSquare[] =
     "inside\n4\n-2000000000 -2000000000 2000000000 -2000000000\n2000000000 -2000000000 2000000000 2000000000\n"
     "2000000000 2000000000 -2000000000 2000000000\n-2000000000 2000000000 -2000000000 -2000000000\n";
 const std::string wideSquareFigures =
+    "the point (0, 0) as read\n"
     "largest signed distance: -2000000000.0000000000\n"
     "given by segment 1 of 4, from (-2000000000, -2000000000) to (2000000000, -2000000000)\n"
     "beyond the tolerance of 0 of 4 segments\n";
+
+// The point as read comes first after the verdict line, each coordinate as
+// "%.17g" prints it: the jury sees what the reader made of the team's text.
+const char segmentAlongX[] = "Point\n1\n0 0 1 0\n";
+const std::string pointBelowFigures =
+    "the point (3, -2) as read\n"
+    "largest signed distance: 2.0000000000\n"
+    "given by segment 1 of 1, from (0, 0) to (1, 0)\n"
+    "beyond the tolerance of 1 of 1 segments\n";
 
 const char icpcHelp[] =
     "Usage: checker-icpc input_file answer_file feedback_dir [flags...] < team_output\n"
@@ -127,10 +139,23 @@ const CheckerCase cases[] = {
     validated("too few arguments", pointInside, squareAnswer, {"input.txt", "ans.txt"}, 1)
         .withErr("FAIL Usage: checker-icpc input_file answer_file feedback_dir [flags...] < team_output\n")
         .leaving({}),
-    validated("first line of three megabytes is cut at the cap", firstLine + "\n", "a\n", 43)
+    validated("first line of three megabytes is cut at the cap", firstLine + "\n", "a\n0\n", 43)
         .leaving({{"fb/judgemessage.txt", cutMessage}}),
     validated("figures of the true largest distance", "inside\n0 0\n", wideSquare, 42)
         .leaving({{"fb/judgemessage.txt", "ok \n" + wideSquareFigures}, picture}),
+    validated("point as read", "Point\n3 -2", segmentAlongX, 43)
+        .leaving({{"fb/judgemessage.txt", "wrong answer Given point is too far from nearest answer-point\n" +
+                                              pointBelowFigures},
+                  picture}),
+    validated("point as read, not as written", "Point\n3.0 -2e0\n", segmentAlongX, 43)
+        .leaving({{"fb/judgemessage.txt", "wrong answer Given point is too far from nearest answer-point\n" +
+                                              pointBelowFigures},
+                  picture}),
+    // Never judged against the segments, so no figures and no picture; the
+    // line shows the reader's infinity of an overflow and the sign of a NaN.
+    validated("non-finite point as read", "Point\n-nan 1e999\n", segmentAlongX, 43)
+        .leaving({{"fb/judgemessage.txt",
+                   "wrong answer Given point has a non-finite coordinate\nthe point (-nan, inf) as read\n"}}),
     validated("team output is a folder", "", squareAnswer, 1)
         .withInput(Input::file, "fb")
         .leaving({{"fb/judgeerror.txt", "FAIL Can not read the output file (standard input)\n"}}),
@@ -138,12 +163,12 @@ const CheckerCase cases[] = {
         .leaving({{"fb/judgeerror.txt", "FAIL Expected line (no-answer.txt)\n"}}),
     // Far past all that is kept of either line, the read still knows where they
     // part and what stands around it.
-    validated("first lines that differ past all that is kept of them", firstLine + "b\n5 5\n", firstLine + "a\n", 43)
+    validated("first lines that differ past all that is kept of them", firstLine + "b\n5 5\n", firstLine + "a\n0\n", 43)
         .leaving({{"fb/judgemessage.txt", "wrong answer expected " + std::string(953, 'x') +
                                               "\xE2\x80\xA6 [2096189 more bytes]\n"
                                               "first lines differ at byte 3145728; from byte 3145708, expected \"" +
                                               std::string(20, 'x') + "a\", found \"" + std::string(20, 'x') + "b\"\n"}}),
-    validated("first line of two-byte characters is cut between them", times(e, 1000) + "\n", "a\n", 43)
+    validated("first line of two-byte characters is cut between them", times(e, 1000) + "\n", "a\n0\n", 43)
         .leaving({{"fb/judgemessage.txt", cutBetweenCharacters}}),
     validated("jury's control bytes in the first line", pointInside, std::string("\x1B[2J") + squareAnswer, 43)
         .leaving({{"fb/judgemessage.txt", "wrong answer expected \\x1B[2Jinside, found inside\n" +
@@ -173,7 +198,7 @@ const CheckerCase cases[] = {
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures + "Can not write the picture to fb/judgeimage.svg\n"}})
         .removing({"fb/judgeimage.svg"})
         .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),
-    validated("verdict past the file size limit is a judge error", firstLine + "\n", "a\n", 1)
+    validated("verdict past the file size limit is a judge error", firstLine + "\n", "a\n0\n", 1)
         .withFileSizeLimit(100)
         .leaving({{"fb/judgeerror.txt", "FAIL Can not write to fb/judgemessage.txt\n"}})
         .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),

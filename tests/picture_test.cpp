@@ -186,6 +186,13 @@ TEST(Picture, CaptionSaysWhyWhenNoPointWasJudged) {
         {malformedPoint, squareAnswer, "presentation error", "the point is missing or malformed"},
         {pointInside, malformedAnswer, "fail",
          "the jury's files or the call are at fault: nothing of the output was judged"},
+        // The answer is read whole before the output is judged, the first lines too.
+        {"impossible\n", "impossible\n", "fail",
+         "the jury's files or the call are at fault: nothing of the output was judged"},
+        {"Impossible", "Impossible \n", "fail",
+         "the jury's files or the call are at fault: nothing of the output was judged"},
+        {"Impossible\n", "Point\n2\n0 0 1 0\n", "fail",
+         "the jury's files or the call are at fault: nothing of the output was judged"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.output + row.answer);
@@ -588,6 +595,7 @@ const VisualizerPictureRow visualizerPictureRows[] = {
     {"first lines differ", "Impossible\n", squareAnswer},
     {"impossible both ways", "Impossible\n", "Impossible\n"},
     {"jury at fault", pointInside, malformedAnswer},
+    {"jury's answer cut short against another first line", "Impossible\n", "Point\n2\n0 0 1 0\n"},
 };
 
 class PictureOfVisualizer : public testing::TestWithParam<VisualizerPictureRow> {};

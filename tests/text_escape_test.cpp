@@ -1,6 +1,7 @@
 // The renderings for judging systems that keep the verdict as text: escapes,
 // cuts between characters with their mark, and the line that shows where two
-// first lines part. Validity is checked with the C library's own UTF-8 decoder.
+// first lines part, and the bound of what a judged point adds. Validity is
+// checked with the C library's own UTF-8 decoder.
 #include "verdict/text_escape.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
@@ -11,6 +12,8 @@
 #include "stream/first_lines.h"
 
 #include <gtest/gtest.h>
+#include <cfloat>
+#include <cstdint>
 #include <iconv.h>
 #include <random>
 
@@ -210,6 +213,27 @@ TEST(FirstLineDifference, TheVerdictAndItsFiguresFitWhatTheJuryIsShown) {
         firstLineDifference(readLines(expected, found));
     EXPECT_LE(shown.size(), juryShownBytes);
     EXPECT_TRUE(decodesAsUtf8(shown));
+}
+
+// The worst case of a judged point: the longest verdict line it can get, the
+// point's two longest coordinates, the widest figures, and the line of a
+// picture that could not be written, cut at its limit.
+TEST(PointAsRead, TheVerdictThePointAndItsFiguresFitWhatTheJuryIsShown) {
+    const std::int32_t corner[4] = {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
+    PointJudgement judgement;
+    judgement.farthest = -DBL_MAX;
+    judgement.farthestSegment = 0;
+    judgement.segmentCount = INT32_MAX;
+    judgement.beyondTolerance = INT32_MAX;
+    judgement.segments = corner;
+    const std::string shown =
+        boundedVerdictLine(resultWrongAnswer, "Given point is too far from nearest answer-point", verdictLineLimit,
+                           TextForm::utf8) +
+        pointAsRead(-DBL_MAX, -DBL_TRUE_MIN) + pointFigures(judgement) +
+        boundedText(std::string(5000, 'p'), verdictLineLimit - 1, TextForm::utf8) + "\n";
+    EXPECT_EQ(pointAsRead(-DBL_MAX, -DBL_TRUE_MIN),
+              "the point (-1.7976931348623157e+308, -4.9406564584124654e-324) as read\n");
+    EXPECT_LE(shown.size(), juryShownBytes);
 }
 
 }  // namespace

@@ -76,6 +76,12 @@ public:
     /// The first lines have been read: each as far as a message would quote
     /// it, and the bytes around their first difference.
     virtual void noteFirstLines(const FirstLines& lines) { (void)lines; }
+    /// Both coordinates of the output's point have been read, finite or not;
+    /// called once, before anything is judged of them.
+    virtual void notePointRead(double x, double y) {
+        (void)x;
+        (void)y;
+    }
     /// The point has been judged against every segment; called once, before
     /// the verdict, and only on that path.
     virtual void notePoint(const PointJudgement& judgement) = 0;

@@ -12,6 +12,10 @@ std::string firstLineDifference(const FirstLines& lines) {
            around(lines.foundAround) + "\n";
 }
 
+std::string pointAsRead(double x, double y) {
+    return "the point (" + generalText(x, 17) + ", " + generalText(y, 17) + ") as read\n";
+}
+
 std::string pointFigures(const PointJudgement& judgement) {
     std::string figures = "largest signed distance: " + fixedText(judgement.farthest, 10) + "\n";
     char text[512];

@@ -13,6 +13,11 @@
 /// at a zero byte, long before the difference; this line never is.
 std::string firstLineDifference(const FirstLines& lines);
 
+/// The point as read, each coordinate as glibc's "%.17g" prints it (so
+/// "nan", "-nan", "inf" or "-inf" where it is not finite), as one line:
+/// "the point (3, -2) as read".
+std::string pointAsRead(double x, double y);
+
 /// The largest signed distance, the segment that gives it and how many segments
 /// the point lies beyond the tolerance of, one line each.
 std::string pointFigures(const PointJudgement& judgement);
