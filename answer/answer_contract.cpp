@@ -11,8 +11,32 @@
 
 void AnswerContract::tell(int, const std::string& message) {
     const bool readError = (ans.file != nullptr && std::ferror(ans.file)) || (inf.file != nullptr && std::ferror(inf.file));
-    if (readingSegmentsFile || readError) badCall(message);
-    invalid(message);
+    if (readError) badCall(message);
+    const std::string placed = placing != nullptr ? placing->where() + ": " + message : message;
+    if (readingSegmentsFile) badCall(placed);
+    invalid(placed);
+}
+
+void AnswerContract::startListed(const std::string& path) {
+    report = AnswerReport();
+    readingSegmentsFile = false;
+    firstLine = FirstLine();
+    firstLineAt = -1;
+    segments = nullptr;
+    segmentCount = 0;
+    shownPoint.reset();
+    region = nullptr;
+    placing = nullptr;
+    listedPath = path;
+}
+
+void AnswerContract::endListed(const std::string& line, int status) {
+    // A list that no longer reaches its reader is a failed run, whatever is left of it.
+    if (std::fputs(line.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        listedPath.reset();
+        badCall("Can not write the report to standard output");
+    }
+    throw AnswerEnded{status};
 }
 
 void AnswerContract::invalid(const std::string& reason) {
@@ -46,6 +70,7 @@ bool AnswerContract::writeOutput(const std::string& tail) {
 }
 
 void AnswerContract::conclude() {
+    if (listedPath) endListed(formatListed(*listedPath, report), report.valid ? exits_.valid : exits_.invalid);
     if (!outputPath.empty()) {
         // What follows the first line in the output. Only a valid answer has
         // an output: a witness of a region that --strict refuses is no output
@@ -71,6 +96,7 @@ void AnswerContract::conclude() {
 }
 
 void AnswerContract::badCall(const std::string& reason) {
+    if (listedPath) endListed(formatUnreadable(*listedPath, reason), exits_.badCall);
     // A run that ends as a bad call leaves no output, of this run or an earlier one.
     if (outputChecked && !outputPath.empty()) removeOutput(outputPath);
     std::fprintf(stderr, "%s\n", reason.c_str());
