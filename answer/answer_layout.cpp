@@ -55,6 +55,8 @@ void requireCanonicalLayout(AnswerContract& contract, const std::string* pointLi
         // The next answer of a list is judged in the same process.
         if (copy != nullptr) std::fclose(copy);
         contract.report.impossible = fault->impossible;
+        const FirstLine pointLine{fault->pointLine, fault->pointLine.size()};
+        contract.report.firstLineWarning = impossibleLikeWarning(pointLine);
         contract.invalid(fault->message());
     }
     if (copy != nullptr) {

@@ -296,6 +296,9 @@ const CheckerCase cases[] = {
     validated("impossible between blanks, with segments", " Impossible\t\n0\n", 0,
               "answer: valid\nclaim: point\nsegments: 0 (0 of zero length)\nregion: area\nbounded: no\n"
               "depth: unbounded\nwitness: 0 0\nwarning: " + notTheWord(" Impossible\\x09") + "\n"),
+    validated("impossible in capitals under --layout", "IMPOSSIBLE\n", {"--layout"}, 1,
+              "answer: invalid\nclaim: point\nreason: line 2, byte 1: expected the segment count, found the end of "
+              "the file\nwarning: " + notTheWord("IMPOSSIBLE") + "\n"),
     // Many answers: one line each, then the counts; an answer that cannot be
     // read ends no other.
     run("many answers", {{"a.ans", squareAnswer}, {"b.txt", "impossible\n"}, {"c.ans", "IMPOSSIBLE\n0\n"}},
