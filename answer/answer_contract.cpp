@@ -30,12 +30,17 @@ void AnswerContract::startListed(const std::string& path) {
     listedPath = path;
 }
 
-void AnswerContract::endListed(const std::string& line, int status) {
-    // A list that no longer reaches its reader is a failed run, whatever is left of it.
-    if (std::fputs(line.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+void AnswerContract::print(const std::string& text) {
+    // The report is the result: one that does not reach its reader is a
+    // failed run, of one answer or of a list, whatever is left of it.
+    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         listedPath.reset();
         badCall("Can not write the report to standard output");
     }
+}
+
+void AnswerContract::endListed(const std::string& line, int status) {
+    print(line);
     throw AnswerEnded{status};
 }
 
@@ -87,11 +92,7 @@ void AnswerContract::conclude() {
         !writeWholeFile(picturePath, drawAnswerPicture(report, segments, segmentCount, shownPoint, region))) {
         badCall("Can not write the picture to \"" + picturePath + "\"");
     }
-    const std::string text = formatReport(report);
-    // The report is the result: one that does not reach its reader is a failed run.
-    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        badCall("Can not write the report to standard output");
-    }
+    print(formatReport(report));
     endRun(report.valid ? exits_.valid : exits_.invalid);
 }
 

@@ -67,6 +67,8 @@ public:
     /// Writes what was asked for, prints the report and exits.
     [[noreturn]] void conclude();
     [[noreturn]] void badCall(const std::string& reason);
+    /// Writes `text` on standard output; a bad call when it cannot.
+    void print(const std::string& text);
 
 private:
     /// Prints one line of a list and throws AnswerEnded with `status`.

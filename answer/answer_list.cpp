@@ -4,7 +4,6 @@
 #include "harness/globals.h"
 #include "verdict/contract_run.h"
 
-#include <cstdio>
 #include <new>
 
 namespace {
@@ -52,8 +51,6 @@ void validateAnswerList(AnswerContract& contract, const std::vector<std::string>
     const std::string counts = std::to_string(paths.size()) + (paths.size() == 1 ? " answer: " : " answers: ") +
                                std::to_string(valid) + " valid, " + std::to_string(invalid) + " invalid, " +
                                std::to_string(unreadable) + " unreadable\n";
-    if (std::fputs(counts.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        contract.badCall("Can not write the report to standard output");
-    }
+    contract.print(counts);
     endRun(unreadable != 0 ? exits.badCall : invalid != 0 ? exits.invalid : exits.valid);
 }

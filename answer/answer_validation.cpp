@@ -31,8 +31,8 @@ struct HeldSegments {
     std::int32_t* data = nullptr;
 };
 
-// The count and segments of `in`, which stands at byte `byte` of line
-// `line`, each refusal placed; then nothing but blanks.
+// The count and segments of `in`, read by `reading`, which places each
+// refusal; then nothing but blanks.
 std::int32_t readPlacedSegments(AnswerContract& contract, InStream& in, PlacedReading& reading, HeldSegments& held) {
     contract.placing = &reading;
     const std::int32_t count = readSegmentsFrom(in, held.data, reading);

@@ -30,7 +30,10 @@ void PlacedReading::skipBlanks() {
     do {
         const unsigned char* stop = scan_kernels::nonBlank(in_.next, in_.end);
         const unsigned char* p = in_.next;
-        while (const void* lineFeed = std::memchr(p, '\n', static_cast<std::size_t>(stop - p))) {
+        // Before the first block the stream holds no buffer at all.
+        while (p != stop) {
+            const void* lineFeed = std::memchr(p, '\n', static_cast<std::size_t>(stop - p));
+            if (lineFeed == nullptr) break;
             ++line_;
             column_ = 0;
             p = static_cast<const unsigned char*>(lineFeed) + 1;
