@@ -37,8 +37,18 @@ FirstLine readFirstLine(InStream& in, std::size_t kept) {
                    ", which the checker takes for the end of the file")
                       .c_str());
     }
+    // readString ends the line at a carriage return of its own too, which
+    // starts no line for a jury's editor.
+    int after = '\n';
+    if (c == byte_classes::carriageReturn) {
+        after = in.readByte();
+        if (after != EOF) in.unreadByte();
+    }
+    if (c == EOF || after != '\n') {
+        line.nextLine = 1;
+        line.nextByte = static_cast<std::int64_t>(line.length) + (c == EOF ? 1 : 2);
+    }
     if (c != EOF) in.unreadByte();
-    line.endsFile = c == EOF;
     in.readString();
     return line;
 }

@@ -20,8 +20,10 @@ inline constexpr std::size_t answerLineKept = 1 << 20;
 struct FirstLine {
     std::string start;
     std::uint64_t length = 0;
-    /// No line end followed it: the file ends there.
-    bool endsFile = false;
+    /// Where the byte after its line end stands, counted from 1 as the
+    /// canonical layout counts: only a line feed starts a line.
+    std::int64_t nextLine = 2;
+    std::int64_t nextByte = 1;
 
     bool whole() const { return length == start.size(); }
     /// The line is `text`, which the start holds whole when the line is.

@@ -117,10 +117,7 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     HeldSegments own, given;
     std::int32_t* segments = nullptr;
     std::int32_t count = -1;  // none given
-    // After the first line's end the next byte starts line 2.
-    const FirstLine& firstLine = contract.firstLine;
-    PlacedReading reading(ans, firstLine.endsFile ? 1 : 2,
-                          firstLine.endsFile ? static_cast<std::int64_t>(firstLine.length) + 1 : 1);
+    PlacedReading reading(ans, contract.firstLine.nextLine, contract.firstLine.nextByte);
     if (!impossible || !reading.onlyBlanksLeft()) {
         count = readPlacedSegments(contract, ans, reading, own);
         segments = own.data;

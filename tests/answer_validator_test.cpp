@@ -288,6 +288,10 @@ const CheckerCase cases[] = {
               pointRefused("line 4, byte 2: " + extraAfter + "\"5 5\" follows")),
     validated("first line alone without its line feed", "p", 1,
               pointRefused("line 1, byte 2: Unexpected end of file - int32 expected")),
+    // The checker's first line ends at a carriage return alone, which starts
+    // no line of the file.
+    validated("first line ended by a carriage return alone", "p\rx\n", 1,
+              pointRefused("line 1, byte 3: Expected integer, but \"x\" found")),
     // A first line that reads as Impossible to a person, which the checker
     // takes for a point answer's.
     validated("impossible in lower case", "impossible\n", 1,
