@@ -1,25 +1,32 @@
 #include "answer/answer_command_line.h"
 
+#include "answer/answer_folders.h"
+#include "answer/answer_list.h"
 #include "harness/files_apart.h"
 #include "harness/globals.h"
 #include "harness/help_and_version.h"
 
 #include <string>
+#include <vector>
 
 AnswerContract answerContract({0, 1, 2});
 
 namespace {
 
 constexpr char answerUsage[] =
-    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]";
+    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n"
+    "       checker-answer ANSWER|FOLDER... [--inputs] [--strict] [--layout]";
 
 constexpr char answerHelp[] =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n"
+    "       checker-answer ANSWER|FOLDER... [--inputs] [--strict] [--layout]\n"
     "       checker-answer --help | --version    (exit 0)\n"
     "\n"
     "Proves a jury's answer file before the contest: reads it as checker reads\n"
     "it, decides the region of a point answer exactly, and finds a point that\n"
     "checker accepts. Prints a report of key: value lines on standard output.\n"
+    "Given many answers, or folders (every *.ans under them), prints one line\n"
+    "for each answer and a line of the counts.\n"
     "\n"
     "  --output OUT       write the output that checker accepts for this answer\n"
     "  --segments FILE    the segments (a count and 4*m integers) that an\n"
@@ -29,23 +36,46 @@ constexpr char answerHelp[] =
     "  --strict           a region without area makes the answer invalid\n"
     "  --layout           hold the answer to the canonical layout of BAPCtools'\n"
     "                     validators (single spaces, one line feed a line)\n"
+    "  --inputs           check each X.ans against the segments of X.in beside it\n"
     "\n"
     "Exit status:\n"
     "  0  valid answer\n"
     "  1  invalid answer (the report says why)\n"
     "  2  a bad call, a file that cannot be opened or read, or an output or\n"
-    "     picture that cannot be written (the reason on standard error)\n"
+    "     picture that cannot be written (the reason on standard error; of\n"
+    "     many answers, one that cannot be read, the reason in its line)\n"
     "\n"
     "Read docs/answer-validator.md.\n";
+
+// Each answer named, a folder as the answers under it; with --inputs each
+// must be an X.ans, whose input is the X.in beside it.
+std::vector<std::string> answersNamed(AnswerContract& contract, const std::vector<std::string>& names, bool inputs) {
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        if (!isFolder(name)) {
+            if (inputs && !namesAnswer(name)) {
+                contract.badCall("--inputs reads the input of X.ans from X.in beside it, and \"" + name +
+                                 "\" is not named *.ans");
+            }
+            paths.push_back(name);
+            continue;
+        }
+        const std::optional<std::vector<std::string>> found = answersUnder(name);
+        if (!found) contract.badCall("Can not read the folder \"" + name + "\"");
+        if (found->empty()) contract.badCall("The folder \"" + name + "\" holds no answer named *.ans");
+        paths.insert(paths.end(), found->begin(), found->end());
+    }
+    return paths;
+}
 
 }  // namespace
 
 ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv, "checker-answer", answerHelp);
     ValidationOptions options;
-    const char* answer = nullptr;
+    std::vector<std::string> names;
     const char* segments = nullptr;
-    bool outputSeen = false, pictureSeen = false;
+    bool outputSeen = false, pictureSeen = false, inputs = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool takesValue = arg == "--output" || arg == "--segments" || arg == "--picture";
@@ -62,16 +92,24 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
             options.strict = true;
         } else if (arg == "--layout" && !options.layout) {
             options.layout = true;
-        } else if (arg.compare(0, 2, "--") != 0 && answer == nullptr) {
-            answer = argv[i];
+        } else if (arg == "--inputs" && !inputs) {
+            inputs = true;
+        } else if (arg.compare(0, 2, "--") != 0) {
+            names.push_back(arg);
         } else {
             contract.badCall(answerUsage);
         }
     }
-    if (answer == nullptr || (outputSeen && contract.outputPath.empty()) ||
-        (pictureSeen && contract.picturePath.empty())) {
+    if (names.empty() || (outputSeen && contract.outputPath.empty()) || (pictureSeen && contract.picturePath.empty())) {
         contract.badCall(answerUsage);
     }
+    if (names.size() > 1 || inputs || isFolder(names[0])) {
+        if (outputSeen || pictureSeen || segments != nullptr) {
+            contract.badCall("--output, --picture and --segments are for one answer, not for many or a folder");
+        }
+        validateAnswerList(contract, answersNamed(contract, names, inputs), inputs, options);
+    }
+    const char* answer = names[0].c_str();
     // Nothing is written over a file the validator reads, or over another it
     // writes; and the answer is not its own segments' file.
     const std::optional<std::string> twice =

@@ -11,8 +11,37 @@
 
 void AnswerContract::tell(int, const std::string& message) {
     const bool readError = (ans.file != nullptr && std::ferror(ans.file)) || (inf.file != nullptr && std::ferror(inf.file));
-    if (readingSegmentsFile || readError) badCall(message);
-    invalid(message);
+    if (readError) badCall(message);
+    const std::string placed = placing != nullptr ? placing->where() + ": " + message : message;
+    if (readingSegmentsFile) badCall(placed);
+    invalid(placed);
+}
+
+void AnswerContract::startListed(const std::string& path) {
+    report = AnswerReport();
+    readingSegmentsFile = false;
+    firstLine = FirstLine();
+    firstLineAt = -1;
+    segments = nullptr;
+    segmentCount = 0;
+    shownPoint.reset();
+    region = nullptr;
+    placing = nullptr;
+    listedPath = path;
+}
+
+void AnswerContract::print(const std::string& text) {
+    // The report is the result: one that does not reach its reader is a
+    // failed run, of one answer or of a list, whatever is left of it.
+    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        listedPath.reset();
+        badCall("Can not write the report to standard output");
+    }
+}
+
+void AnswerContract::endListed(const std::string& line, int status) {
+    print(line);
+    throw AnswerEnded{status};
 }
 
 void AnswerContract::invalid(const std::string& reason) {
@@ -46,6 +75,7 @@ bool AnswerContract::writeOutput(const std::string& tail) {
 }
 
 void AnswerContract::conclude() {
+    if (listedPath) endListed(formatListed(*listedPath, report), report.valid ? exits_.valid : exits_.invalid);
     if (!outputPath.empty()) {
         // What follows the first line in the output. Only a valid answer has
         // an output: a witness of a region that --strict refuses is no output
@@ -62,15 +92,12 @@ void AnswerContract::conclude() {
         !writeWholeFile(picturePath, drawAnswerPicture(report, segments, segmentCount, shownPoint, region))) {
         badCall("Can not write the picture to \"" + picturePath + "\"");
     }
-    const std::string text = formatReport(report);
-    // The report is the result: one that does not reach its reader is a failed run.
-    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        badCall("Can not write the report to standard output");
-    }
+    print(formatReport(report));
     endRun(report.valid ? exits_.valid : exits_.invalid);
 }
 
 void AnswerContract::badCall(const std::string& reason) {
+    if (listedPath) endListed(formatUnreadable(*listedPath, reason), exits_.badCall);
     // A run that ends as a bad call leaves no output, of this run or an earlier one.
     if (outputChecked && !outputPath.empty()) removeOutput(outputPath);
     std::fprintf(stderr, "%s\n", reason.c_str());

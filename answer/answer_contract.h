@@ -8,6 +8,7 @@
 
 #include "answer/answer_reading.h"
 #include "answer/answer_report.h"
+#include "answer/placed_reading.h"
 #include "verdict/verdict_contract.h"
 
 #include <cstdint>
@@ -18,6 +19,12 @@ struct AnswerExits {
     int valid;
     int invalid;
     int badCall;
+};
+
+/// How the judging of one answer of a list ends, in place of the process:
+/// its line is printed, and the list goes on.
+struct AnswerEnded {
+    int status;  // of the answer alone, as a run of it alone would exit
 };
 
 class AnswerContract : public VerdictContract {
@@ -43,6 +50,15 @@ public:
     std::optional<PlanePoint> shownPoint;
     /// The segments' region while it is held, for the picture to shade.
     const Region* region = nullptr;
+    /// The reading of segments under way, which places a refusal.
+    const PlacedReading* placing = nullptr;
+    /// The answer's path while it is judged as one of a list: its line is
+    /// printed in place of the report, and its end throws AnswerEnded.
+    std::optional<std::string> listedPath;
+
+    /// Forgets the answer judged before, to judge the one at `path` of a list.
+    void startListed(const std::string& path);
+    const AnswerExits& exits() const { return exits_; }
 
     void notePoint(const PointJudgement&) override {}
     [[noreturn]] void tell(int result, const std::string& message) override;
@@ -51,8 +67,12 @@ public:
     /// Writes what was asked for, prints the report and exits.
     [[noreturn]] void conclude();
     [[noreturn]] void badCall(const std::string& reason);
+    /// Writes `text` on standard output; a bad call when it cannot.
+    void print(const std::string& text);
 
 private:
+    /// Prints one line of a list and throws AnswerEnded with `status`.
+    [[noreturn]] void endListed(const std::string& line, int status);
     /// The answer's first line, then `tail`; false when it cannot be written.
     bool writeOutput(const std::string& tail);
 

@@ -52,7 +52,11 @@ void requireCanonicalLayout(AnswerContract& contract, const std::string* pointLi
     // A read error met as the end is no fault of the layout: the readers meet
     // it again, and the run ends as it always did.
     if (fault && !std::ferror(ans.file)) {
+        // The next answer of a list is judged in the same process.
+        if (copy != nullptr) std::fclose(copy);
         contract.report.impossible = fault->impossible;
+        const FirstLine pointLine{fault->pointLine, fault->pointLine.size()};
+        contract.report.firstLineWarning = impossibleLikeWarning(pointLine);
         contract.invalid(fault->message());
     }
     if (copy != nullptr) {

@@ -5,6 +5,7 @@
 #include "verdict/number_text.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -47,6 +48,23 @@ std::string formatReport(const AnswerReport& report) {
     if (report.depth) out += "depth: " + depthText(*report.depth) + "\n";
     if (report.witness) out += "witness: " + formatPoint(*report.witness) + "\n";
     if (!report.reason.empty()) out += shownLine("reason: ", report.reason);
-    if (!report.warning.empty()) out += shownLine("warning: ", report.warning);
+    for (const std::string* warning : {&report.firstLineWarning, &report.warning}) {
+        if (!warning->empty()) out += shownLine("warning: ", *warning);
+    }
     return out;
+}
+
+std::string formatListed(const std::string& path, const AnswerReport& report) {
+    std::string line = path + (report.valid ? ": valid" : ": invalid: " + report.reason);
+    const char* joint = report.valid ? ": warning: " : "; warning: ";
+    for (const std::string* warning : {&report.firstLineWarning, &report.warning}) {
+        if (warning->empty()) continue;
+        line += joint + *warning;
+        joint = "; warning: ";
+    }
+    return shownLine("", line);
+}
+
+std::string formatUnreadable(const std::string& path, const std::string& reason) {
+    return shownLine("", path + ": error: " + reason);
 }

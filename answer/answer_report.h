@@ -20,10 +20,19 @@ struct AnswerReport {
     std::optional<double> depth;
     std::optional<PlanePoint> witness;
     std::string reason;
+    /// A first line that reads as Impossible to a person but not to the checker.
+    std::string firstLineWarning;
     std::string warning;
 };
 
 std::string formatReport(const AnswerReport& report);
+
+/// The report in one line of a list of answers: "PATH: valid", "PATH: valid:
+/// warning: ...", "PATH: invalid: REASON", each warning after "; warning: ".
+std::string formatListed(const std::string& path, const AnswerReport& report);
+
+/// The line of an answer of a list that could not be judged: "PATH: error: REASON".
+std::string formatUnreadable(const std::string& path, const std::string& reason);
 
 /// A point as the report, the reason and the output file write it: "%.17g %.17g",
 /// which "%lf" reads back as the same two doubles.

@@ -2,6 +2,7 @@
 
 #include "answer/answer_layout.h"
 #include "answer/answer_reading.h"
+#include "answer/placed_reading.h"
 #include "answer/witness.h"
 #include "checker/empty_answer.h"
 #include "checker/impossible_word.h"
@@ -18,6 +19,27 @@
 #include <optional>
 
 namespace {
+
+// Segments read into storage that grows with them, freed when the judging
+// of the answer ends: one answer of a list leaves nothing behind for the next.
+struct HeldSegments {
+    HeldSegments() = default;
+    HeldSegments(const HeldSegments&) = delete;
+    HeldSegments& operator=(const HeldSegments&) = delete;
+    ~HeldSegments() { std::free(data); }
+
+    std::int32_t* data = nullptr;
+};
+
+// The count and segments of `in`, read by `reading`, which places each
+// refusal; then nothing but blanks.
+std::int32_t readPlacedSegments(AnswerContract& contract, InStream& in, PlacedReading& reading, HeldSegments& held) {
+    contract.placing = &reading;
+    const std::int32_t count = readSegmentsFrom(in, held.data, reading);
+    reading.requireNothingAfter(count);
+    contract.placing = nullptr;
+    return count;
+}
 
 std::int64_t zeroLengthCount(const std::int32_t* s, std::int32_t count) {
     std::int64_t zero = 0;
@@ -90,27 +112,30 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     if (options.pointLine) requirePointLine(contract, contract.firstLine, *options.pointLine);
     const bool impossible = contract.firstLine.is(impossibleWord);
     report.impossible = impossible;
+    report.firstLineWarning = impossibleLikeWarning(contract.firstLine);
 
+    HeldSegments own, given;
     std::int32_t* segments = nullptr;
     std::int32_t count = -1;  // none given
-    if (!impossible || !onlyBlanksLeft(ans)) {
-        count = readSegmentsHeld(ans, segments);
-        requireNothingAfter(ans);
+    PlacedReading reading(ans, contract.firstLine.nextLine, contract.firstLine.nextByte);
+    if (!impossible || !reading.onlyBlanksLeft()) {
+        count = readPlacedSegments(contract, ans, reading, own);
+        segments = own.data;
         report.segments = count;
         report.zeroLength = zeroLengthCount(segments, count);
     }
     if (options.segmentsFile) {
         contract.readingSegmentsFile = true;
-        std::int32_t* given = nullptr;
-        const std::int32_t givenCount = readSegmentsHeld(inf, given);
-        requireNothingAfter(inf);
+        PlacedReading givenReading(inf, 1, 1);
+        const std::int32_t givenCount = readPlacedSegments(contract, inf, givenReading, given);
         contract.readingSegmentsFile = false;
         if (count >= 0) {
-            requireSameSegments(contract, segments, count, given, givenCount);
+            requireSameSegments(contract, segments, count, given.data, givenCount);
             // The same segments: one copy is enough from here on.
-            std::free(given);
+            std::free(given.data);
+            given.data = nullptr;
         } else {
-            segments = given;
+            segments = given.data;
             count = givenCount;
             report.segments = count;
             report.zeroLength = zeroLengthCount(segments, count);

@@ -136,7 +136,7 @@ private:
     }
 
     bool fault(std::int64_t byte, std::string what) {
-        fault_ = LayoutFault{line_, byte, std::move(what), impossible_};
+        fault_ = LayoutFault{line_, byte, std::move(what), impossible_, pointLineRead_};
         return false;
     }
 
@@ -173,6 +173,7 @@ private:
             return false;
         } else {
             impossible_ = false;
+            if (whole) pointLineRead_ = start;
         }
         nextLine();
         return true;
@@ -291,6 +292,7 @@ private:
     std::int64_t byte_ = 0;
     std::int64_t count_ = 0;
     std::optional<bool> impossible_;
+    std::string pointLineRead_;
     LayoutFault fault_;
 };
 

@@ -23,6 +23,9 @@ struct LayoutFault {
     std::string what;       // "expected ..., found ..."
     /// The claim, once the first line was read whole and named one.
     std::optional<bool> impossible;
+    /// A point answer's first line, once it was read whole, as far as a
+    /// refusal quotes it (empty when longer).
+    std::string pointLine;
 
     /// "line L, byte B: what".
     std::string message() const;

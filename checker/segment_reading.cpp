@@ -9,12 +9,12 @@ namespace {
 // only as integers actually arrive, so a count far beyond the data fails at the
 // first missing integer instead of allocating for it. realloc lets large blocks
 // grow in place, so they never stand twice in memory.
-template <std::int32_t (InStream::*readInteger)()>
-void readCoordinates(InStream& in, std::int32_t count, std::int32_t*& coordinates) {
+template <typename ReadInteger>
+void readCoordinates(InStream& in, std::int32_t count, std::int32_t*& coordinates, ReadInteger readInteger) {
     const std::size_t total = 4 * static_cast<std::size_t>(count);
     std::size_t capacity = 0;
     for (std::size_t i = 0; i < total; ++i) {
-        std::int32_t value = (in.*readInteger)();
+        std::int32_t value = readInteger(1 + static_cast<std::int64_t>(i));
         if (i == capacity) {
             std::size_t grown = capacity < 1024 ? 1024 : capacity * 2;
             if (grown > total) grown = total;
@@ -28,22 +28,26 @@ void readCoordinates(InStream& in, std::int32_t count, std::int32_t*& coordinate
     }
 }
 
-template <std::int32_t (InStream::*readInteger)()>
-std::int32_t readSegmentsWith(InStream& in, std::int32_t*& coordinates) {
-    const std::int32_t count = (in.*readInteger)();
+template <typename ReadInteger>
+std::int32_t readSegmentsWith(InStream& in, std::int32_t*& coordinates, ReadInteger readInteger) {
+    const std::int32_t count = readInteger(0);
     if (count < 0) {
         in.refuse(("Expected non-negative segment count, but \"" + std::to_string(count) + "\" found").c_str());
     }
-    readCoordinates<readInteger>(in, count, coordinates);
+    readCoordinates(in, count, coordinates, readInteger);
     return count;
 }
 
 }  // namespace
 
 std::int32_t readSegments(InStream& in, std::int32_t*& coordinates) {
-    return readSegmentsWith<&InStream::readInteger>(in, coordinates);
+    return readSegmentsWith(in, coordinates, [&in](std::int64_t) { return in.readInteger(); });
 }
 
 std::int32_t readSegmentsHeld(InStream& in, std::int32_t*& coordinates) {
-    return readSegmentsWith<&InStream::readIntegerHeld>(in, coordinates);
+    return readSegmentsWith(in, coordinates, [&in](std::int64_t) { return in.readIntegerHeld(); });
+}
+
+std::int32_t readSegmentsFrom(InStream& in, std::int32_t*& coordinates, HeldIntegerSource& source) {
+    return readSegmentsWith(in, coordinates, [&source](std::int64_t index) { return source.read(index); });
 }

@@ -66,14 +66,14 @@ TEST(FirstLineOfAnswer, IsTheTextOnlyWhenKeptWhole) {
 TEST(FirstLineDeathTest, BytesThatEndTheLineOrTheMessageAreRefused) {
     BytesStream zero(std::string("a\0b\n", 4), modeAnswer, "answer.txt");
     EXPECT_VERDICT(readFirstLine(zero.in), 6,
-                   "FAIL The first line holds a byte 0, which ends it in the checker's messages (answer.txt)\n");
+                   "FAIL line 1, byte 2: The first line holds a byte 0, which ends it in the checker's messages (answer.txt)\n");
     // The zero byte decides at once, before the line is read any further.
     BytesStream zeroThenMark(std::string("a\0b\x1a", 4), modeAnswer, "answer.txt");
     EXPECT_VERDICT(readFirstLine(zeroThenMark.in), 6,
-                   "FAIL The first line holds a byte 0, which ends it in the checker's messages (answer.txt)\n");
+                   "FAIL line 1, byte 2: The first line holds a byte 0, which ends it in the checker's messages (answer.txt)\n");
     BytesStream mark("ab\x1a" "1\n", modeAnswer, "answer.txt");
     EXPECT_VERDICT(readFirstLine(mark.in), 6,
-                   "FAIL The first line ends with byte 26, which the checker takes for the end of the file "
+                   "FAIL line 1, byte 3: The first line ends with byte 26, which the checker takes for the end of the file "
                    "(answer.txt)\n");
 }
 

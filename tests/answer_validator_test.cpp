@@ -79,16 +79,29 @@ const std::string roundingDecides =
 const std::string facingAwayReport =
     "claim: point\nsegments: 2 (0 of zero length)\nregion: empty\ndepth: -0.5\n"
     "reason: The region is empty: no point is accepted\n";
+// A point answer that the readers refuse, the reason placed.
+std::string pointRefused(const std::string& reason) {
+    return "answer: invalid\nclaim: point\nreason: " + reason + " (answer.txt)\n";
+}
+const std::string extraAfter = "Extra information after the segments: the count is 1, and ";
+std::string notTheWord(const std::string& line) {
+    return "the first line \"" + line + "\" is not the word Impossible: the checker takes it as a point answer's "
+           "first line";
+}
 const std::string usage =
-    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n";
+    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n"
+    "       checker-answer ANSWER|FOLDER... [--inputs] [--strict] [--layout]\n";
 
 const char answerHelp[] =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n"
+    "       checker-answer ANSWER|FOLDER... [--inputs] [--strict] [--layout]\n"
     "       checker-answer --help | --version    (exit 0)\n"
     "\n"
     "Proves a jury's answer file before the contest: reads it as checker reads\n"
     "it, decides the region of a point answer exactly, and finds a point that\n"
     "checker accepts. Prints a report of key: value lines on standard output.\n"
+    "Given many answers, or folders (every *.ans under them), prints one line\n"
+    "for each answer and a line of the counts.\n"
     "\n"
     "  --output OUT       write the output that checker accepts for this answer\n"
     "  --segments FILE    the segments (a count and 4*m integers) that an\n"
@@ -98,12 +111,14 @@ const char answerHelp[] =
     "  --strict           a region without area makes the answer invalid\n"
     "  --layout           hold the answer to the canonical layout of BAPCtools'\n"
     "                     validators (single spaces, one line feed a line)\n"
+    "  --inputs           check each X.ans against the segments of X.in beside it\n"
     "\n"
     "Exit status:\n"
     "  0  valid answer\n"
     "  1  invalid answer (the report says why)\n"
     "  2  a bad call, a file that cannot be opened or read, or an output or\n"
-    "     picture that cannot be written (the reason on standard error)\n"
+    "     picture that cannot be written (the reason on standard error; of\n"
+    "     many answers, one that cannot be read, the reason in its line)\n"
     "\n"
     "Read docs/answer-validator.md.\n";
 
@@ -205,7 +220,7 @@ const CheckerCase cases[] = {
         .removing({"out.txt"}),
     withFile(validated("malformed segments' file removes an earlier output", "Impossible\n",
                        {"--segments", "seg.txt", "--output", "out.txt"}, 2, "")
-                 .withErr("Expected integer, but \"x\" found (seg.txt)\n"),
+                 .withErr("line 2, byte 5 (segment 1 of 1): Expected integer, but \"x\" found (seg.txt)\n"),
              "seg.txt", "1\n0 0 x 0\n")
         .leaving({{"out.txt", std::nullopt}})
         .removing({"out.txt"}),
@@ -226,17 +241,20 @@ const CheckerCase cases[] = {
              "seg.txt", "4\n0 0 10 0\n10 0 10 11\n10 10 0 10\n0 10 0 0\n"),
     // Malformed answers: the reader's message, as the checker gives it.
     validated("malformed integer", malformedAnswer, 1,
-              "answer: invalid\nclaim: point\nreason: Expected integer, but \"xyz\" found (answer.txt)\n"),
+              "answer: invalid\nclaim: point\nreason: line 2, byte 1: Expected integer, but \"xyz\" found (answer.txt)\n"),
     validated("negative count", "p\n-1\n", 1,
               "answer: invalid\nclaim: point\n"
-              "reason: Expected non-negative segment count, but \"-1\" found (answer.txt)\n"),
+              "reason: line 2, byte 1: Expected non-negative segment count, but \"-1\" found (answer.txt)\n"),
     validated("too few integers", "p\n2\n0 0 1 0\n5\n", 1,
-              "answer: invalid\nclaim: point\nreason: Unexpected end of file - int32 expected (answer.txt)\n"),
+              "answer: invalid\nclaim: point\nreason: line 5, byte 1 (segment 2 of 2): Unexpected end of file - int32 "
+              "expected (answer.txt)\n"),
     validated("integer beyond 32 bits", "p\n1\n0 0 2147483648 0\n", 1,
-              "answer: invalid\nclaim: point\nreason: Expected int32, but \"2147483648\" found (answer.txt)\n"),
+              "answer: invalid\nclaim: point\nreason: line 3, byte 5 (segment 1 of 1): Expected int32, but \"2147483648\" "
+              "found (answer.txt)\n"),
     validated("empty answer file", "", 1, "answer: invalid\nreason: Answer file is empty (answer.txt)\n"),
     validated("more after the segments", std::string(squareAnswer) + "5\n", 1,
-              "answer: invalid\nclaim: point\nreason: Extra information after the segments (answer.txt)\n"),
+              "answer: invalid\nclaim: point\nreason: line 7, byte 1: Extra information after the segments: the count is 4, "
+              "and \"5\" follows (answer.txt)\n"),
     // Bytes 26 and 255 end the file wherever the checker would next read, so
     // nothing after them is judged, whatever stands before them.
     validated("byte 255 after the segments", std::string(squareAnswer) + "\xff" "5\n", 0, squareReport),
@@ -248,16 +266,89 @@ const CheckerCase cases[] = {
     validated("impossible after CR LF, then byte 26 and more", "Impossible\r\n\x1a" "1\n0 0 1 0\n", 0,
               uncheckedImpossible),
     validated("impossible followed by a word", "Impossible\nnone\n", 1,
-              "answer: invalid\nclaim: impossible\nreason: Expected integer, but \"none\" found (answer.txt)\n"),
+              "answer: invalid\nclaim: impossible\nreason: line 2, byte 1: Expected integer, but \"none\" found (answer.txt)\n"),
     validated("byte 0 in the first line", std::string("in\0side\n0\n", 10), 1,
               "answer: invalid\n"
-              "reason: The first line holds a byte 0, which ends it in the checker's messages (answer.txt)\n"),
+              "reason: line 1, byte 3: The first line holds a byte 0, which ends it in the checker's messages (answer.txt)\n"),
     validated("byte 26 ends the first line", "inside\x1a" "0\n", 1,
-              "answer: invalid\nreason: The first line ends with byte 26, which the checker takes for the end of "
+              "answer: invalid\nreason: line 1, byte 7: The first line ends with byte 26, which the checker takes for the end of "
               "the file (answer.txt)\n"),
     validated("byte 255 ends the first line", "inside\xff" "0\n", 1,
-              "answer: invalid\nreason: The first line ends with byte 255, which the checker takes for the end of "
+              "answer: invalid\nreason: line 1, byte 7: The first line ends with byte 255, which the checker takes for the end of "
               "the file (answer.txt)\n"),
+    // Every reason of the readers says where: the line and the byte, counted
+    // from 1, and the segment; data after the segments is quoted up to its
+    // line's end, cut and escaped as the report shows text.
+    validated("data after the segments on their line", "p\n1\n0 0 1 0 5 5\n", 1,
+              pointRefused("line 3, byte 9: " + extraAfter + "\"5 5\" follows")),
+    validated("data after the segments, long and with a control byte",
+              "p\n1\n0 0 1 0\n\t7\x01" + std::string(45, '8') + "\n", 1,
+              pointRefused("line 4, byte 2: " + extraAfter + "\"7\\x01" + std::string(38, '8') + "...\" follows")),
+    validated("data after the segments, lines ended by CR LF", "p\r\n1\r\n0 0 1 0\r\n 5 5\r\n", 1,
+              pointRefused("line 4, byte 2: " + extraAfter + "\"5 5\" follows")),
+    validated("first line alone without its line feed", "p", 1,
+              pointRefused("line 1, byte 2: Unexpected end of file - int32 expected")),
+    // The checker's first line ends at a carriage return alone, which starts
+    // no line of the file.
+    validated("first line ended by a carriage return alone", "p\rx\n", 1,
+              pointRefused("line 1, byte 3: Expected integer, but \"x\" found")),
+    // A first line that reads as Impossible to a person, which the checker
+    // takes for a point answer's.
+    validated("impossible in lower case", "impossible\n", 1,
+              pointRefused("line 2, byte 1: Unexpected end of file - int32 expected") + "warning: " +
+                  notTheWord("impossible") + "\n"),
+    validated("impossible between blanks, with segments", " Impossible\t\n0\n", 0,
+              "answer: valid\nclaim: point\nsegments: 0 (0 of zero length)\nregion: area\nbounded: no\n"
+              "depth: unbounded\nwitness: 0 0\nwarning: " + notTheWord(" Impossible\\x09") + "\n"),
+    validated("impossible in capitals under --layout", "IMPOSSIBLE\n", {"--layout"}, 1,
+              "answer: invalid\nclaim: point\nreason: line 2, byte 1: expected the segment count, found the end of "
+              "the file\nwarning: " + notTheWord("IMPOSSIBLE") + "\n"),
+    // Many answers: one line each, then the counts; an answer that cannot be
+    // read ends no other.
+    run("many answers", {{"a.ans", squareAnswer}, {"b.txt", "impossible\n"}, {"c.ans", "IMPOSSIBLE\n0\n"}},
+        {"missing.ans", "b.txt", "c.ans", "a.ans"}, 2,
+        "missing.ans: error: Can not open the answer file \"missing.ans\"\n"
+        "b.txt: invalid: line 2, byte 1: Unexpected end of file - int32 expected (b.txt); warning: " +
+            notTheWord("impossible") + "\nc.ans: valid: warning: " + notTheWord("IMPOSSIBLE") +
+            "\n"
+        "a.ans: valid\n"
+        "4 answers: 2 valid, 1 invalid, 1 unreadable\n")
+        .on("checker-answer"),
+    run("folder, searched at every depth in the byte order of the paths",
+        {{"d/sub/1.ans", squareAnswer}, {"d/a-c.ans", "p\n1\n0 0 1\n"}, {"d/a/b.ans", "Impossible\n"},
+         {"d/z.ans", "p\n2\n0 1 1 1\n1 0 0 0\n"}, {"d/notes.txt", "x"}},
+        {"d/"}, 1,
+        "d/a-c.ans: invalid: line 4, byte 1 (segment 1 of 1): Unexpected end of file - int32 expected (d/a-c.ans)\n"
+        "d/a/b.ans: valid: warning: The claim was not checked: no segments were given to check it against\n"
+        "d/sub/1.ans: valid\n"
+        "d/z.ans: invalid: The region is empty: no point is accepted\n"
+        "4 answers: 2 valid, 2 invalid, 0 unreadable\n")
+        .on("checker-answer"),
+    run("folder with --inputs, one input missing",
+        {{"t/1.ans", "Impossible\n"}, {"t/1.in", "2\n0 1 1 1\n1 0 0 0\n"}, {"t/2.ans", squareAnswer},
+         {"t/3.ans", "Impossible\n"}, {"t/3.in", "1\n0 0 1 0\n"}},
+        {"t", "--inputs"}, 2,
+        "t/1.ans: valid\n"
+        "t/2.ans: error: Can not open the input file \"t/2.in\"\n"
+        "t/3.ans: invalid: The region is not empty: the checker accepts the point 0.5 0.5\n"
+        "3 answers: 1 valid, 1 invalid, 1 unreadable\n")
+        .on("checker-answer"),
+    run("folder of valid answers", {{"d/1.ans", squareAnswer}}, {"d"}, 0, "d/1.ans: valid\n1 answer: 1 valid, 0 invalid, 0 unreadable\n")
+        .on("checker-answer"),
+    run("--output with many answers", {{"a.ans", squareAnswer}, {"b.ans", squareAnswer}},
+        {"a.ans", "b.ans", "--output", "out.txt"}, 2, "")
+        .on("checker-answer")
+        .withErr("--output, --picture and --segments are for one answer, not for many or a folder\n")
+        .leaving({}),
+    run("--segments with a folder", {{"d/1.ans", squareAnswer}, {"seg.txt", "0\n"}}, {"d", "--segments", "seg.txt"}, 2, "")
+        .on("checker-answer")
+        .withErr("--output, --picture and --segments are for one answer, not for many or a folder\n"),
+    run("folder without answers", {{"d/1.txt", squareAnswer}, {"a.ans", squareAnswer}}, {"a.ans", "d"}, 2, "")
+        .on("checker-answer")
+        .withErr("The folder \"d\" holds no answer named *.ans\n"),
+    run("--inputs with an answer not named *.ans", {{"a.txt", squareAnswer}}, {"a.txt", "--inputs"}, 2, "")
+        .on("checker-answer")
+        .withErr("--inputs reads the input of X.ans from X.in beside it, and \"a.txt\" is not named *.ans\n"),
     // Bad calls: nothing on standard output, the reason on standard error.
     run("no answer named", {}, {}, 2, "").on("checker-answer").withErr(usage),
     validated("unknown option", squareAnswer, {"--loose"}, 2, "").withErr(usage),
@@ -269,10 +360,10 @@ const CheckerCase cases[] = {
     validated("segments' file missing", squareAnswer, {"--segments", "nowhere.txt"}, 2, "")
         .withErr("Can not open the segments' file \"nowhere.txt\"\n"),
     withFile(validated("malformed segments' file", "Impossible\n", {"--segments", "seg.txt"}, 2, "")
-                 .withErr("Expected integer, but \"x\" found (seg.txt)\n"),
+                 .withErr("line 2, byte 5 (segment 1 of 1): Expected integer, but \"x\" found (seg.txt)\n"),
              "seg.txt", "1\n0 0 x 0\n"),
     withFile(validated("segments' file with more in it", "Impossible\n", {"--segments", "seg.txt"}, 2, "")
-                 .withErr("Extra information after the segments (seg.txt)\n"),
+                 .withErr("line 3, byte 1: Extra information after the segments: the count is 1, and \"1\" follows (seg.txt)\n"),
              "seg.txt", "1\n0 0 1 0\n1\n"),
     validated("output file that cannot be written", squareAnswer, {"--output", "no/such/out.txt"}, 2, "")
         .withErr("Can not write the output to \"no/such/out.txt\"\n"),
@@ -403,15 +494,15 @@ const CheckerCase icpcCases[] = {
          "depth: 5\nwitness: 5 5\nreason: The region is not empty: the checker accepts the point 5 5\n"),
     icpc("empty answer", "\n", "", {}, 43, "answer: invalid\nreason: Answer file is empty (standard input)\n"),
     icpc("malformed answer, read loosely", "\n", malformedAnswer, {"loose_layout"}, 43,
-         "answer: invalid\nclaim: point\nreason: Expected integer, but \"xyz\" found (standard input)\n"),
+         "answer: invalid\nclaim: point\nreason: line 2, byte 1: Expected integer, but \"xyz\" found (standard input)\n"),
     // A token of 200 MB is refused once the bytes held of it are read; the
     // report shows its start as the contracts show text, byte 26 escaped.
     icpc("token of 200 MB, read loosely", "\n", "", {"loose_layout"}, 43,
-         "answer: invalid\nclaim: point\nreason: Expected integer, but \"7\\x1A" + std::string(heldTokenBytes - 2, '7') +
+         "answer: invalid\nclaim: point\nreason: line 3, byte 1 (segment 1 of 1): Expected integer, but \"7\\x1A" + std::string(heldTokenBytes - 2, '7') +
              "...\" found (standard input)\n")
         .withGeneratedInput({"Point\n1\n7\x1a", std::string(1 << 20, '7'), 200, "\n"}),
     icpc("malformed input", "2\n0 0\n", "Impossible\n", {"segments_in_input"}, 1, "")
-        .withErr("Unexpected end of file - int32 expected (input.txt)\n"),
+        .withErr("line 3, byte 1 (segment 1 of 2): Unexpected end of file - int32 expected (input.txt)\n"),
     icpc("unknown flag", "\n", squareAnswer, {"case_sensitive"}, 1, "").withErr("Unknown flag: \"case_sensitive\"\n"),
     icpc("point line without its text", "\n", squareAnswer, {"point_line="}, 1, "")
         .withErr("The flag point_line= needs the point answer's first line after the \"=\"\n"),

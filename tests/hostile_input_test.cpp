@@ -264,10 +264,12 @@ std::vector<CheckerCase> boundedRows() {
             rows.push_back(longLines.withGeneratedFile("long-output.txt", longOutput));
         }
     }
-    const std::string zeroInTheFirstLine = "The first line holds a byte 0, which ends it in the checker's messages";
+    const std::string zeroInTheFirstLine =
+        "line 1, byte 1: The first line holds a byte 0, which ends it in the checker's messages";
     const std::string zeroByteFound = "reason: line 1, byte 1: expected printable ASCII in the first line, found byte 0 (0x00)\n";
     const std::string heldToken = "Expected integer, but \"" + std::string(heldTokenBytes, '7') + "...\" found";
-    const std::string extraAfterLongLine = "answer: invalid\nclaim: point\nreason: Extra information after the segments";
+    const std::string extraAfterLongLine = "answer: invalid\nclaim: point\nreason: line 4, byte 1: Extra information after "
+                                            "the segments: the count is 1, and \"x\" follows";
     const std::string otherSegments =
         "answer: invalid\nclaim: point\nsegments: 1 (0 of zero length)\n"
         "reason: Segment 1 of the answer differs from segment 1 of segments.txt\n";
@@ -280,10 +282,22 @@ std::vector<CheckerCase> boundedRows() {
                      {"/dev/zero", "--layout"}, 1, "answer: invalid\n" + zeroByteFound),
              bounded("checker-answer: the segments are /dev/zero", "checker-answer",
                      {"impossible.txt", "--segments", "/dev/zero"}, 2, "")
-                 .withErr("Expected integer, but \"...\" found (/dev/zero)\n"),
+                 .withErr("line 1, byte 1: Expected integer, but \"...\" found (/dev/zero)\n"),
              bounded("checker-answer: the answer has a first line of 1 GiB", "checker-answer", {"long.txt"}, 1,
                      extraAfterLongLine + " (long.txt)\n")
                  .withGeneratedFile("long.txt", longAnswer),
+             // Each answer of a list in the memory of one alone, and a refusal
+             // ends its own judging only.
+             bounded("checker-answer: two answers of a first line of 1 GiB", "checker-answer",
+                     {"long.txt", "/dev/zero", "long2.txt"}, 1,
+                     "long.txt: invalid: line 4, byte 1: Extra information after the segments: the count is 1, "
+                     "and \"x\" follows (long.txt)\n"
+                     "/dev/zero: invalid: " + zeroInTheFirstLine + " (/dev/zero)\n"
+                     "long2.txt: invalid: line 4, byte 1: Extra information after the segments: the count is 1, "
+                     "and \"x\" follows (long2.txt)\n"
+                     "3 answers: 0 valid, 3 invalid, 0 unreadable\n")
+                 .withGeneratedFile("long.txt", longAnswer)
+                 .withGeneratedFile("long2.txt", longAnswer),
              bounded("checker-answer: the output of an answer whose first line of 1 GiB cannot be read again",
                      "checker-answer", {"long.txt", "--output", "out.txt"}, 2, "")
                  .withGeneratedFile("long.txt", longFirstLine("\n1\n0 0 10 0\n"))
@@ -291,7 +305,7 @@ std::vector<CheckerCase> boundedRows() {
                           std::to_string(answerLineKept) + " bytes kept of it, and \"long.txt\" cannot be read again\n")
                  .leaving({}),
              bounded("checker-answer: the answer has a token of 1 GiB", "checker-answer", {"long.txt"}, 1,
-                     "answer: invalid\nclaim: point\nreason: " + heldToken + " (long.txt)\n")
+                     "answer: invalid\nclaim: point\nreason: line 2, byte 3 (segment 1 of 1): " + heldToken + " (long.txt)\n")
                  .withGeneratedFile("long.txt", longToken("p\n1 ")),
              bounded("checker-answer: the segments have a line of 1 GiB", "checker-answer",
                      {"other.txt", "--segments", "segments.txt"}, 1, otherSegments)
@@ -299,7 +313,7 @@ std::vector<CheckerCase> boundedRows() {
              bounded("checker-answer: the segments have a token of 1 GiB", "checker-answer",
                      {"impossible.txt", "--segments", "segments.txt"}, 2, "")
                  .withGeneratedFile("segments.txt", longToken("1 "))
-                 .withErr(heldToken + " (segments.txt)\n"),
+                 .withErr("line 1, byte 3 (segment 1 of 1): " + heldToken + " (segments.txt)\n"),
              bounded("checker-answer-icpc: the answer is /dev/zero", "checker-answer-icpc", {"input.txt"}, 43,
                      "answer: invalid\n" + zeroByteFound)
                  .withInput(ProcessOptions::Input::file, "/dev/zero"),
@@ -317,7 +331,7 @@ std::vector<CheckerCase> boundedRows() {
              bounded("checker-answer-icpc: the input of the segments is /dev/zero", "checker-answer-icpc",
                      {"/dev/zero", "segments_in_input"}, 1, "")
                  .withInput(ProcessOptions::Input::file, "impossible.txt")
-                 .withErr("Expected integer, but \"...\" found (/dev/zero)\n"),
+                 .withErr("line 1, byte 1: Expected integer, but \"...\" found (/dev/zero)\n"),
              bounded("checker-answer-icpc: the answer on a pipe has a first line of 1 GiB, read loosely",
                      "checker-answer-icpc", {"input.txt", "loose_layout"}, 43,
                      extraAfterLongLine + " (standard input)\n")
@@ -330,7 +344,7 @@ std::vector<CheckerCase> boundedRows() {
                      {"segments.txt", "segments_in_input"}, 1, "")
                  .withInput(ProcessOptions::Input::file, "impossible.txt")
                  .withGeneratedFile("segments.txt", longToken("1 "))
-                 .withErr(heldToken + " (segments.txt)\n"),
+                 .withErr("line 1, byte 3 (segment 1 of 1): " + heldToken + " (segments.txt)\n"),
          }) {
         rows.push_back(row);
     }
