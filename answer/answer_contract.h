@@ -8,6 +8,7 @@
 
 #include "answer/answer_reading.h"
 #include "answer/answer_report.h"
+#include "region/emptying_segments.h"
 #include "verdict/verdict_contract.h"
 
 #include <cstdint>
@@ -43,6 +44,8 @@ public:
     std::optional<PlanePoint> shownPoint;
     /// The segments' region while it is held, for the picture to shade.
     const Region* region = nullptr;
+    /// Of an empty region, the few segments that alone leave no point.
+    EmptyingSegments emptying;
 
     void notePoint(const PointJudgement&) override {}
     [[noreturn]] void tell(int result, const std::string& message) override;

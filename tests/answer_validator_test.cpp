@@ -78,7 +78,7 @@ const std::string roundingDecides =
 // Facing away by a whole unit: t* is half of it.
 const std::string facingAwayReport =
     "claim: point\nsegments: 2 (0 of zero length)\nregion: empty\ndepth: -0.5\n"
-    "reason: The region is empty: no point is accepted\n";
+    "reason: The region is empty: segments 1 and 2 leave no point\n";
 const std::string usage =
     "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n";
 
@@ -136,7 +136,7 @@ const CheckerCase cases[] = {
         .leaving({{"region.svg", std::nullopt}}),
     validated("square the wrong way round", "p\n4\n0 0 0 10\n0 10 10 10\n10 10 10 0\n10 0 0 0\n", 1,
               "answer: invalid\nclaim: point\nsegments: 4 (0 of zero length)\nregion: empty\ndepth: -5\n"
-              "reason: The region is empty: no point is accepted\n")
+              "reason: The region is empty: segments 1 and 3 leave no point\n")
         .leaving({}),
     validated("single point is valid with a warning", pointAnswer, 0, "answer: valid\n" + pointReport + "warning: " + noArea + "\n"),
     validated("single point under --strict", pointAnswer, {"--strict"}, 1,
@@ -182,7 +182,7 @@ const CheckerCase cases[] = {
               "answer: valid\nclaim: impossible\n" + linesApartFound +
                   "warning: The region is empty by less than the tolerance: " + accepts + linesApartPoint + "\n"),
     validated("point answer where the checker's rounding decides", "p\n" + coarseStrip, 1,
-              "answer: invalid\nclaim: point\n" + coarseStripFound + "reason: The region is empty\n" + roundingDecides),
+              "answer: invalid\nclaim: point\n" + coarseStripFound + "reason: The region is empty: segments 1 and 2 leave no point\n" + roundingDecides),
     validated("impossible where the checker's rounding decides", "Impossible\n" + coarseStrip, 0,
               "answer: valid\nclaim: impossible\n" + coarseStripFound + roundingDecides),
     validated("point answer on a clockwise triangle of inradius 9.6e-6", "p\n" + clockwiseTriangle, 1,
