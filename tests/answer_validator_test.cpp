@@ -138,6 +138,15 @@ const CheckerCase cases[] = {
               "answer: invalid\nclaim: point\nsegments: 4 (0 of zero length)\nregion: empty\ndepth: -5\n"
               "reason: The region is empty: segments 1 and 3 leave no point\n")
         .leaving({}),
+    // The dodecagon of examples/inside, its fourth edge turned round 2,500
+    // units out: the edges beside it leave no point with it.
+    validated("dodecagon with an edge turned round far out",
+              "Point\n12\n1000 0 866 500\n866 500 500 866\n500 866 0 1000\n-1147 3281 -647 3415\n-500 866 -866 500\n"
+              "-866 500 -1000 0\n-1000 0 -866 -500\n-866 -500 -500 -866\n-500 -866 0 -1000\n0 -1000 500 -866\n"
+              "500 -866 866 -500\n866 -500 1000 0\n",
+              1,
+              "answer: invalid\nclaim: point\nsegments: 12 (0 of zero length)\nregion: empty\ndepth: -1090.9684141764224\n"
+              "reason: The region is empty: segments 3, 4 and 5 leave no point\n"),
     validated("single point is valid with a warning", pointAnswer, 0, "answer: valid\n" + pointReport + "warning: " + noArea + "\n"),
     validated("single point under --strict", pointAnswer, {"--strict"}, 1,
               "answer: invalid\n" + pointReport + "reason: The region has no area, which --strict refuses\n"),
