@@ -59,7 +59,7 @@ void AnswerContract::conclude() {
         }
     }
     if (!picturePath.empty() &&
-        !writeWholeFile(picturePath, drawAnswerPicture(report, segments, segmentCount, shownPoint, region))) {
+        !writeWholeFile(picturePath, drawAnswerPicture(report, segments, segmentCount, shownPoint, region, emptying))) {
         badCall("Can not write the picture to \"" + picturePath + "\"");
     }
     const std::string text = formatReport(report);

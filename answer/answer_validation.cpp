@@ -7,6 +7,7 @@
 #include "checker/impossible_word.h"
 #include "checker/segment_reading.h"
 #include "harness/globals.h"
+#include "picture/picture_text.h"
 #include "region/deepest_point.h"
 #include "region/emptying_segments.h"
 #include "region/region.h"
@@ -52,18 +53,11 @@ double depthOf(const std::optional<DeepestPoint>& deepest, RegionKind kind) {
     return static_cast<double>(deepest->depth);
 }
 
-// "segments 3, 7 and 12", counted from 1.
-std::string namedSegments(const EmptyingSegments& emptying) {
-    std::string named = "segments " + std::to_string(emptying.places[0] + 1);
-    if (emptying.count == 3) named += ", " + std::to_string(emptying.places[1] + 1);
-    return named + " and " + std::to_string(emptying.places[emptying.count - 1] + 1);
-}
-
 // A point answer's empty region, as its near miss tells it, and the few
 // segments that alone leave no point, which show the jury its mistake; where
 // the checker's rounding decides, the warning says the rest.
 std::string emptyRegionReason(const NearMiss& nearMiss, const EmptyingSegments& emptying) {
-    const std::string named = emptying.count > 0 ? ": " + namedSegments(emptying) + " leave no point" : "";
+    const std::string named = emptying.count > 0 ? ": " + segmentsNamed(emptying.list()) + " leave no point" : "";
     switch (nearMiss.finding) {
         case NearMiss::Finding::accepted:
             return "The region is empty, but by less than the tolerance: the checker accepts the point " +

@@ -11,12 +11,15 @@
 #include "region/region.h"
 
 #include <cstdint>
+#include <vector>
 
 struct EmptyingSegments {
     /// Counted from 0 in the answer's order, rising; -1 past `count`.
     std::int32_t places[3] = {-1, -1, -1};
     /// 2 or 3; 0 when none were found.
     int count = 0;
+
+    std::vector<std::int32_t> list() const { return {places, places + count}; }
 };
 
 /// Whether the `count` segments at `places` alone leave no point, by the exact
