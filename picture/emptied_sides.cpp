@@ -15,8 +15,8 @@ struct CanvasCorner {
     double x, y;
 };
 
-// The corners of the box on the side of the line through (x1, y1) and (x2, y2)
-// where `keep(x, y)` >= 0, with the line's crossings of the box's sides.
+// The part of the box where `keep(x, y)`, a signed distance from a line, is
+// at least 0: its corners there and the line's crossings of its sides.
 template <class Keep>
 std::vector<CanvasCorner> cutBox(const Box& box, Keep keep) {
     const CanvasCorner corners[] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
