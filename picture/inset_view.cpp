@@ -18,7 +18,6 @@ constexpr double thinnestBand = 6;      // the tolerance band is drawn at least 
 constexpr double insetLabelSize = 13;
 // Failing lines labelled at most, the worst first; the rest are counted.
 constexpr std::size_t labelledLines = 10;
-constexpr double lineLabelSpacing = 17;  // canvas units between the labels' dots along the lines
 
 // Cuts the canvas segment to the box; false when nothing of it is inside.
 bool clipTo(const Box& box, double& x1, double& y1, double& x2, double& y2) {
@@ -182,27 +181,32 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
                      insetLabelSize, "");
     }
     // Nearly parallel lines pass a few units apart: each label stands at a
-    // dot on its line, the dots spread along the lines away from the point's
-    // level, in turn above and below it.
-    // Clear of the labels at the top and at the bottom, and about as far
-    // from the point's level each way.
-    const Box dots{panel.left + 16, panel.top + 60, panel.right - 16, panel.bottom - 72};
-    const double each = (dots.bottom - dots.top) / 2 / static_cast<double>((feet.size() + 1) / 2 + 1);
-    const double spacing = std::min(lineLabelSpacing, each);
+    // dot on its line, the dots spread evenly over the inset along the
+    // lines, clear of the labels at its top and bottom.
+    const Box dots{panel.left + 16, panel.top + 48, panel.right - 16, panel.bottom - 72};
+    std::vector<Foot> dotted;  // the dots' places
     for (std::size_t k = 0; k < feet.size(); ++k) {
         const Foot& foot = feet[k];
-        const double step = static_cast<double>(k / 2 + 1) * spacing * (k % 2 == 0 ? -1 : 1);
+        const double share = (static_cast<double>(k) + 0.5) / static_cast<double>(feet.size());
         const double cx = zoom.toCanvasX(foot.x), cy = zoom.toCanvasY(foot.y);
-        double ax = cx + step * foot.ux, ay = cy - step * foot.uy;
-        if (!dots.holds(Box{ax, ay, ax, ay})) {
-            ax = cx - step * foot.ux;
-            ay = cy + step * foot.uy;
+        const double dx = foot.ux, dy = -foot.uy;  // along the line on the canvas
+        // The line's point at that share of the box, across the way it runs.
+        double ax, ay;
+        if (std::fabs(dy) >= std::fabs(dx)) {
+            ay = dots.top + share * (dots.bottom - dots.top);
+            ax = cx + (ay - cy) * dx / dy;
+        } else {
+            ax = dots.left + share * (dots.right - dots.left);
+            ay = cy + (ax - cx) * dy / dx;
         }
         if (!dots.holds(Box{ax, ay, ax, ay})) continue;
         appendFormat(svg, "<circle class=\"ld\" cx=\"%.2f\" cy=\"%.2f\" r=\"2.5\"/>\n", ax, ay);
         labels.avoid(Box{ax - 3, ay - 3, ax + 3, ay + 3});
-        labels.place(svg, ax, ay, plainText("#" + std::to_string(foot.index + 1), insetLabelSize), insetLabelSize, "");
+        dotted.push_back({foot.index, ax, ay, 0, 0});
     }
-
+    // Every dot first, so that no label hides another's.
+    for (const Foot& dot : dotted) {
+        labels.place(svg, dot.x, dot.y, plainText("#" + std::to_string(dot.index + 1), insetLabelSize), insetLabelSize, "");
+    }
     return mark;
 }

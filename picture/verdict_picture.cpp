@@ -10,6 +10,7 @@
 #include "picture/svg_writing.h"
 #include "picture/view_frame.h"
 #include "stream/first_lines.h"
+#include "verdict/number_text.h"
 #include "verdict/result_codes.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ constexpr double labelSize = 13;
 constexpr double cornerSize = 13;
 constexpr double cornerSlide = 200;  // how far a corner's label may move along a side
 constexpr double cornerStep = 10;
+constexpr std::size_t plainCornerLength = 12;
 constexpr double captionLeft = 20;
 constexpr double captionBottom = 26 + 20 * 4 + 6;  // below the fifth line's descenders
 constexpr double wideCanvas = insetPanel::left + insetPanel::width + 20;
@@ -172,9 +174,24 @@ void emptyingCaption(std::string& svg, const std::vector<std::int32_t>& emptying
 void labelCorners(std::string& svg, const ViewFrame& frame, const Box& plot, LabelPlacer& labels) {
     const PlaneView view = frame.view();
     const double unit = 1 / view.scale;
+    // Plain where that is short ("1073754200", "933.0009660"), else compact
+    // with an exponent ("1.385e+300").
     const auto coordinate = [&](double v) {
         if (v == 0 || !std::isfinite(v) || !(unit > 0)) return compactNumber(v);
-        const int digits = static_cast<int>(std::floor(std::log10(std::fabs(v))) - std::floor(std::log10(unit))) + 1;
+        const double step = std::floor(std::log10(unit));
+        const int digits = static_cast<int>(std::floor(std::log10(std::fabs(v))) - step) + 1;
+        if (digits >= 1 && digits <= 15 && std::fabs(v) < 1e15) {
+            const double power = std::pow(10.0, step);
+            std::string plain =
+                step >= 0 ? fixedText(std::round(v / power) * power, 0) : fixedText(v, static_cast<int>(-step));
+            // Compact, as every number of a picture: no zeros that end a fraction.
+            if (plain.find('.') != std::string::npos) {
+                plain.erase(plain.find_last_not_of('0') + 1);
+                if (plain.back() == '.') plain.pop_back();
+            }
+            if (plain == "-0") plain = "0";
+            if (plain.size() <= plainCornerLength) return plain;
+        }
         return compactNumber(v, std::max(1, std::min(17, digits)));
     };
     const Box inside = plot.grown(-3);

@@ -346,7 +346,7 @@ TEST(Picture, ReadableAtAGlance) {
           "(-1385, 1000)", "(1385, -1000)"}},
         {"a million-gon, a fault of 0.05 pixels", gonOutput, gonAnswer, true,
          {"point (100000000.001, 314); tolerance 1e-05", "the view frames all 1000000 segments", "right of the line",
-          "(-1.385e+08, 1e+08)", "line of #245", "#208", "#999793", "and 244 more failing lines"}},
+          "(-138500000, 100000000)", "line of #245", "#208", "#999793", "and 244 more failing lines"}},
         {"inside, the label beside an arrowhead", readExample("inside", "output.txt"), readExample("inside", "answer.txt"),
          false, {"#10: -746.4734509"}},
         {"a point far off", "inside\n1e9 1e9\n", square, false,
