@@ -27,6 +27,7 @@ void AnswerContract::startListed(const std::string& path) {
     shownPoint.reset();
     region = nullptr;
     placing = nullptr;
+    emptying = EmptyingSegments();
     listedPath = path;
 }
 
@@ -89,7 +90,7 @@ void AnswerContract::conclude() {
         }
     }
     if (!picturePath.empty() &&
-        !writeWholeFile(picturePath, drawAnswerPicture(report, segments, segmentCount, shownPoint, region))) {
+        !writeWholeFile(picturePath, drawAnswerPicture(report, segments, segmentCount, shownPoint, region, emptying))) {
         badCall("Can not write the picture to \"" + picturePath + "\"");
     }
     print(formatReport(report));

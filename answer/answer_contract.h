@@ -9,6 +9,7 @@
 #include "answer/answer_reading.h"
 #include "answer/answer_report.h"
 #include "answer/placed_reading.h"
+#include "region/emptying_segments.h"
 #include "verdict/verdict_contract.h"
 
 #include <cstdint>
@@ -59,6 +60,8 @@ public:
     /// Forgets the answer judged before, to judge the one at `path` of a list.
     void startListed(const std::string& path);
     const AnswerExits& exits() const { return exits_; }
+    /// Of an empty region, the few segments that alone leave no point.
+    EmptyingSegments emptying;
 
     void notePoint(const PointJudgement&) override {}
     [[noreturn]] void tell(int result, const std::string& message) override;

@@ -9,7 +9,8 @@
 #include "verdict/result_codes.h"
 
 std::string drawAnswerPicture(const AnswerReport& report, const std::int32_t* segments, std::int32_t count,
-                              std::optional<PlanePoint> point, const Region* decided) {
+                              std::optional<PlanePoint> point, const Region* decided,
+                              const EmptyingSegments& emptying) {
     // Without a point of its own, the picture looks at the middle of the segments.
     if (!point && count > 0) {
         const SegmentBox box = segmentBox(segments, static_cast<std::size_t>(count));
@@ -33,5 +34,8 @@ std::string drawAnswerPicture(const AnswerReport& report, const std::int32_t* se
     PictureAdditions additions;
     additions.region = &*region;
     additions.title = title;
+    additions.emptying = emptying.list();
+    // Of an empty region the point shown is the program's best.
+    if (emptying.count > 0) additions.deepest = point;
     return drawJudgedPicture(result, judgement, chooseSegments(judgement), additions);
 }

@@ -8,7 +8,9 @@
 #include "checker/impossible_word.h"
 #include "checker/segment_reading.h"
 #include "harness/globals.h"
+#include "picture/picture_text.h"
 #include "region/deepest_point.h"
+#include "region/emptying_segments.h"
 #include "region/region.h"
 #include "verdict/contract_run.h"
 
@@ -73,17 +75,20 @@ double depthOf(const std::optional<DeepestPoint>& deepest, RegionKind kind) {
     return static_cast<double>(deepest->depth);
 }
 
-// A point answer's empty region, as its near miss tells it; where the
-// checker's rounding decides, the warning says the rest.
-std::string emptyRegionReason(const NearMiss& nearMiss) {
+// A point answer's empty region, as its near miss tells it, and the few
+// segments that alone leave no point, which show the jury its mistake; where
+// the checker's rounding decides, the warning says the rest.
+std::string emptyRegionReason(const NearMiss& nearMiss, const EmptyingSegments& emptying) {
+    const std::string named = emptying.count > 0 ? ": " + segmentsNamed(emptying.list()) + " leave no point" : "";
     switch (nearMiss.finding) {
         case NearMiss::Finding::accepted:
             return "The region is empty, but by less than the tolerance: the checker accepts the point " +
                    formatPoint(*nearMiss.point);
-        case NearMiss::Finding::none: return "The region is empty: no point is accepted";
+        case NearMiss::Finding::none:
+            return "The region is empty" + (emptying.count > 0 ? named : std::string(": no point is accepted"));
         case NearMiss::Finding::rounding: break;
     }
-    return "The region is empty";
+    return "The region is empty" + named;
 }
 
 std::string roundingWarning(const NearMiss& nearMiss) {
@@ -171,12 +176,18 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     // A picture clips the region again, in room the whole one would take.
     region.letWholeGo();
     const NearMiss nearMiss = kind == RegionKind::empty ? findNearMiss(*deepest, segments, count) : NearMiss{};
+    contract.emptying = findEmptyingSegments(region, deepest ? &*deepest : nullptr, segments);
     contract.shownPoint = witness ? witness : nearMiss.point;
+    // Of an empty region that no point nears, the point the picture shows is
+    // the program's best all the same.
+    if (!contract.shownPoint && deepest && !deepest->unbounded) {
+        contract.shownPoint = PlanePoint{static_cast<double>(deepest->x), static_cast<double>(deepest->y)};
+    }
     report.witness = witness;
     if (!impossible) {
         if (kind == RegionKind::empty) {
             if (nearMiss.finding == NearMiss::Finding::rounding) report.warning = roundingWarning(nearMiss);
-            contract.invalid(emptyRegionReason(nearMiss));
+            contract.invalid(emptyRegionReason(nearMiss, contract.emptying));
         }
         if (!witness) contract.invalid("No point of doubles tried in the region is accepted by the checker");
         if (kind == RegionKind::degenerate) {

@@ -19,9 +19,9 @@ protected:
     /// The judged point, or null when no point was judged.
     const PointJudgement* judgement() const { return judgement_ ? &*judgement_ : nullptr; }
     /// The picture of the final result `result` (0 to 3) and of the judgement,
-    /// with the region shaded when one is given.
-    std::string picture(int result, const RegionShade* region = nullptr) {
-        return picture_.draw(result, judgement(), region);
+    /// with what `additions` hold (the region shaded, when one is given).
+    std::string picture(int result, const PictureAdditions& additions = {}) {
+        return picture_.draw(result, judgement(), additions);
     }
 
 private:

@@ -20,6 +20,7 @@ public:
     ExactRegionShade(const ExactRegionShade&) = delete;
     ExactRegionShade& operator=(const ExactRegionShade&) = delete;
     RegionKind kind() const override { return region_.kind(); }
+    const Region& region() const { return region_; }
     /// Within the box widened to whole numbers; the whole box when no segment
     /// has a length, however far beyond 64 bits the box reaches.
     ClippedRegion within(double minX, double minY, double maxX, double maxY) const override;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr double insetBelow = 4;        // canvas units of the main view
 constexpr double distanceShare = 0.35;  // of the inset's width, taken by the distance shown
 constexpr double thinnestBand = 6;      // the tolerance band is drawn at least this wide
 constexpr double insetLabelSize = 13;
+// Failing lines labelled at most, the worst first; the rest are counted.
+constexpr std::size_t labelledLines = 10;
 
 // Cuts the canvas segment to the box; false when nothing of it is inside.
 bool clipTo(const Box& box, double& x1, double& y1, double& x2, double& y2) {
@@ -104,11 +107,32 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     // The worst segment's line across the inset, the band of the tolerance on
     // its right, and the segment itself.
     const double across = (insetPanel::width + insetPanel::height) / zoom.scale;
-    double lx1 = zoom.toCanvasX(footX - ux * across), ly1 = zoom.toCanvasY(footY - uy * across);
-    double lx2 = zoom.toCanvasX(footX + ux * across), ly2 = zoom.toCanvasY(footY + uy * across);
-    if (clipTo(reach, lx1, ly1, lx2, ly2)) {
-        appendInnerStrip(svg, "tol", lx2, ly2, lx1, ly1, std::max(tolerance * zoom.scale, thinnestBand));
+    // The line of a segment across the inset, from the foot of the point on it.
+    const auto lineAcross = [&](double lineUx, double lineUy, double atX, double atY, bool band) {
+        double lx1 = zoom.toCanvasX(atX - lineUx * across), ly1 = zoom.toCanvasY(atY - lineUy * across);
+        double lx2 = zoom.toCanvasX(atX + lineUx * across), ly2 = zoom.toCanvasY(atY + lineUy * across);
+        if (!clipTo(reach, lx1, ly1, lx2, ly2)) return;
+        if (band) appendInnerStrip(svg, "tol", lx2, ly2, lx1, ly1, std::max(tolerance * zoom.scale, thinnestBand));
         appendPath(svg, "ext", {lx1, ly1, lx2, ly2}, false);
+    };
+    lineAcross(ux, uy, footX, footY, true);
+    // Every failing line passes nearer the point than the worst, and so
+    // crosses the inset: the first few after the worst, each from its foot.
+    struct Foot {
+        std::int32_t index;
+        double x, y;    // the foot of the point on the line
+        double ux, uy;  // along the line
+    };
+    std::vector<Foot> feet;
+    for (const ChosenSegment& c : choice.chosen) {
+        if (!c.fails || c.index == j.farthestSegment || feet.size() + 1 >= labelledLines) continue;
+        const std::int32_t* s = j.segment(c.index);
+        const double sx = static_cast<double>(s[2]) - s[0], sy = static_cast<double>(s[3]) - s[1];
+        const double sl = std::hypot(sx, sy);
+        if (!(sl > 0)) continue;
+        const Foot foot{c.index, j.x - c.distance * sy / sl, j.y + c.distance * sx / sl, sx / sl, sy / sl};
+        lineAcross(sx / sl, sy / sl, foot.x, foot.y, false);
+        feet.push_back(foot);
     }
     drawNear(j.farthestSegment, d >= tolerance ? "zf zw" : "zs zw");
     svg += "</g>\n";
@@ -139,8 +163,50 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     labels.place(svg, px / 2 + fx / 2, py / 2 + fy / 2, plainText(distance, insetLabelSize), insetLabelSize, "");
     labels.place(svg, fx, fy, plainText("line of #" + std::to_string(j.farthestSegment + 1), insetLabelSize), insetLabelSize,
                  "");
+    // The fixed labels first: the lines' labels keep clear of them.
     const std::string band = "orange: the tolerance, " + compactNumber(tolerance) +
                              (tolerance * zoom.scale >= thinnestBand ? "" : ", widened");
-    labels.place(svg, panel.right, panel.bottom, plainText(band, insetLabelSize), insetLabelSize, "");
+    const TextRun bandText = plainText(band, insetLabelSize);
+    const Box bandBox = textBox(0, 0, bandText.width, insetLabelSize);
+    // Above the scale bar's label.
+    labels.placeAt(svg, panel.right - 4 - (bandBox.right - bandBox.left),
+                   panel.bottom - 14 - 3 * (bandBox.bottom - bandBox.top), bandText, insetLabelSize, "");
+    // The labelled lines are the worst of the failing: the rest are counted.
+    const std::int64_t labelled = static_cast<std::int64_t>(feet.size()) + (d >= tolerance ? 1 : 0);
+    if (j.beyondTolerance > labelled) {
+        const std::int64_t more = j.beyondTolerance - labelled;
+        labels.place(svg, panel.left + 4, panel.top + 24,
+                     plainText("and " + std::to_string(more) + " more failing line" + (more == 1 ? "" : "s"),
+                               insetLabelSize),
+                     insetLabelSize, "");
+    }
+    // Nearly parallel lines pass a few units apart: each label stands at a
+    // dot on its line, the dots spread evenly over the inset along the
+    // lines, clear of the labels at its top and bottom.
+    const Box dots{panel.left + 16, panel.top + 48, panel.right - 16, panel.bottom - 72};
+    std::vector<Foot> dotted;  // the dots' places
+    for (std::size_t k = 0; k < feet.size(); ++k) {
+        const Foot& foot = feet[k];
+        const double share = (static_cast<double>(k) + 0.5) / static_cast<double>(feet.size());
+        const double cx = zoom.toCanvasX(foot.x), cy = zoom.toCanvasY(foot.y);
+        const double dx = foot.ux, dy = -foot.uy;  // along the line on the canvas
+        // The line's point at that share of the box, across the way it runs.
+        double ax, ay;
+        if (std::fabs(dy) >= std::fabs(dx)) {
+            ay = dots.top + share * (dots.bottom - dots.top);
+            ax = cx + (ay - cy) * dx / dy;
+        } else {
+            ax = dots.left + share * (dots.right - dots.left);
+            ay = cy + (ax - cx) * dy / dx;
+        }
+        if (!dots.holds(Box{ax, ay, ax, ay})) continue;
+        appendFormat(svg, "<circle class=\"ld\" cx=\"%.2f\" cy=\"%.2f\" r=\"2.5\"/>\n", ax, ay);
+        labels.avoid(Box{ax - 3, ay - 3, ax + 3, ay + 3});
+        dotted.push_back({foot.index, ax, ay, 0, 0});
+    }
+    // Every dot first, so that no label hides another's.
+    for (const Foot& dot : dotted) {
+        labels.place(svg, dot.x, dot.y, plainText("#" + std::to_string(dot.index + 1), insetLabelSize), insetLabelSize, "");
+    }
     return mark;
 }

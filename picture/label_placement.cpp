@@ -80,6 +80,14 @@ void LabelPlacer::place(std::string& svg, double x, double y, const TextRun& tex
         if (bestCovered == 0) break;
     }
     if (bestCovered == INFINITY) best = {area_.left, area_.top, area_.left + w, area_.top + h};
+    placeAt(svg, best.left, best.top, text, fontSize, classes);
+}
+
+void LabelPlacer::placeAt(std::string& svg, double left, double top, const TextRun& text, double fontSize,
+                          const char* classes) {
+    const Box shape = textBox(0, 0, text.width, fontSize);
+    const double w = shape.right - shape.left, h = shape.bottom - shape.top;
+    const Box best{left, top, left + w, top + h};
     avoid(best);
     svg += "<rect class=\"lb\" x=\"";
     appendCoordinate(svg, best.left);

@@ -35,6 +35,11 @@ public:
     /// inside the area that is clear of everything avoided (the least covered
     /// one when none is), and avoids it from then on. `classes` may be empty.
     void place(std::string& svg, double x, double y, const TextRun& text, double fontSize, const char* classes);
+    /// Whether the box is clear of everything avoided and inside the area.
+    bool clear(const Box& box) const { return area_.holds(box) && covered(box) == 0; }
+    /// Writes the text on its background with the box's top left corner at
+    /// (left, top), wherever that is, and avoids it from then on.
+    void placeAt(std::string& svg, double left, double top, const TextRun& text, double fontSize, const char* classes);
 
 private:
     double covered(const Box& box) const;

@@ -150,3 +150,12 @@ TextRun operator+(TextRun left, const TextRun& right) {
     left.width += right.width;
     return left;
 }
+
+std::string segmentsNamed(const std::vector<std::int32_t>& places) {
+    std::string named = "segments";
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        named += k == 0 ? " " : k + 1 == places.size() ? " and " : ", ";
+        named += std::to_string(places[k] + 1);
+    }
+    return named;
+}

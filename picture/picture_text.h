@@ -4,7 +4,9 @@
 // a box reserved for a text holds it.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 /// At most ten significant digits, with an exponent where the number needs
 /// one: "0.0010001185", "1414212596", "1.79769313e+308" (which reads back
@@ -25,6 +27,10 @@ std::string pointCoordinate(double value);
 /// The fewest significant digits, up to 17, that read back as the same
 /// finite double: "5", "-9.499923998893286e-06", "1e-320".
 std::string shortestNumber(double value);
+
+/// "segments 3 and 7", "segments 3, 7 and 12": two or three places counted
+/// from 0, told from 1.
+std::string segmentsNamed(const std::vector<std::int32_t>& places);
 
 /// Text ready for the SVG, with the width it takes.
 struct TextRun {

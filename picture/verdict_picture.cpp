@@ -2,6 +2,7 @@
 
 #include "checker/impossible_word.h"
 #include "checker/signed_distance.h"
+#include "picture/emptied_sides.h"
 #include "picture/inset_view.h"
 #include "picture/label_placement.h"
 #include "picture/overlap_lanes.h"
@@ -9,6 +10,7 @@
 #include "picture/svg_writing.h"
 #include "picture/view_frame.h"
 #include "stream/first_lines.h"
+#include "verdict/number_text.h"
 #include "verdict/result_codes.h"
 
 #include <algorithm>
@@ -19,6 +21,10 @@ namespace {
 constexpr double captionSize = 13;
 constexpr double titleSize = 16;
 constexpr double labelSize = 13;
+constexpr double cornerSize = 13;
+constexpr double cornerSlide = 200;  // how far a corner's label may move along a side
+constexpr double cornerStep = 10;
+constexpr std::size_t plainCornerLength = 12;
 constexpr double captionLeft = 20;
 constexpr double captionBottom = 26 + 20 * 4 + 6;  // below the fifth line's descenders
 constexpr double wideCanvas = insetPanel::left + insetPanel::width + 20;
@@ -61,7 +67,13 @@ void openPicture(std::string& svg, double width, double height) {
         ".lk{fill:none;stroke:#888;stroke-width:1;stroke-dasharray:3 3}"
         ".pt{stroke:#000;stroke-width:1.5}"
         ".far{stroke:#000;stroke-width:2;marker-end:url(#ap)}"
-        "</style>\n<defs>";
+        ".fa{opacity:.3}"
+        ".vf{fill:none;stroke:#ced4da;stroke-width:1}"
+        ".cc{fill:#666}"
+        ".dp{fill:#fff;stroke:#000;stroke-width:1.5}"
+        ".ld{fill:#e03131;stroke:none}";
+    svg += emptyingStyle();
+    svg += "</style>\n<defs>";
     // Arrowheads in canvas units, not in strokes, so that each one's box is known.
     const struct {
         const char* id;
@@ -79,6 +91,7 @@ void openPicture(std::string& svg, double width, double height) {
                      "<path d=\"M0 0L10 5L0 10z\" fill=\"%s\"/></marker>",
                      head.id, head.size, head.size, head.colour);
     }
+    svg += emptyingArrowheads();
     svg += "</defs>\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
 }
 
@@ -88,10 +101,12 @@ void caption(std::string& svg, int line, const TextRun& text, bool title = false
     svg += "</text>\n";
 }
 
-// A drawn segment and what it looks like.
+// A drawn segment and what it looks like; `named` is its place among the
+// segments that alone leave no point, -1 for the others.
 struct Drawn {
     std::int32_t index;
     bool fails, worst, outline;
+    int named = -1;
 };
 
 void drawFarPoint(std::string& svg, const ViewFrame& frame, const PointJudgement& j, LabelPlacer& labels) {
@@ -146,6 +161,66 @@ void judgedCaption(std::string& svg, const std::string& title, const PointJudgem
     caption(svg, 4, plainText(line, captionSize));
 }
 
+// Of an empty region, a sixth line, above the plot: why it is empty.
+void emptyingCaption(std::string& svg, const std::vector<std::int32_t>& emptying) {
+    caption(svg, 5, plainText(segmentsNamed(emptying) + " alone leave no point: each drawn strong, its allowed side shaded",
+                              captionSize));
+}
+
+// The plot's corners with their coordinates in the plane, to about a canvas
+// unit: as many digits as tell the corners apart at the view's scale. Each
+// stands inside its corner, where the frame puts no segment but at its
+// ends, before any other label is placed.
+void labelCorners(std::string& svg, const ViewFrame& frame, const Box& plot, LabelPlacer& labels) {
+    const PlaneView view = frame.view();
+    const double unit = 1 / view.scale;
+    // Plain where that is short ("1073754200", "933.0009660"), else compact
+    // with an exponent ("1.385e+300").
+    const auto coordinate = [&](double v) {
+        if (v == 0 || !std::isfinite(v) || !(unit > 0)) return compactNumber(v);
+        const double step = std::floor(std::log10(unit));
+        const int digits = static_cast<int>(std::floor(std::log10(std::fabs(v))) - step) + 1;
+        if (digits >= 1 && digits <= 15 && std::fabs(v) < 1e15) {
+            const double power = std::pow(10.0, step);
+            std::string plain =
+                step >= 0 ? fixedText(std::round(v / power) * power, 0) : fixedText(v, static_cast<int>(-step));
+            // Compact, as every number of a picture: no zeros that end a fraction.
+            if (plain.find('.') != std::string::npos) {
+                plain.erase(plain.find_last_not_of('0') + 1);
+                if (plain.back() == '.') plain.pop_back();
+            }
+            if (plain == "-0") plain = "0";
+            if (plain.size() <= plainCornerLength) return plain;
+        }
+        return compactNumber(v, std::max(1, std::min(17, digits)));
+    };
+    const Box inside = plot.grown(-3);
+    for (const bool right : {false, true}) {
+        for (const bool bottom : {false, true}) {
+            const double x = right ? plot.right : plot.left, y = bottom ? plot.bottom : plot.top;
+            const TextRun text =
+                plainText("(" + coordinate(view.toPlaneX(x)) + ", " + coordinate(view.toPlaneY(y)) + ")", cornerSize);
+            const Box shape = textBox(0, 0, text.width, cornerSize);
+            const double left = right ? inside.right - (shape.right - shape.left) : inside.left;
+            const double top = bottom ? inside.bottom - (shape.bottom - shape.top) : inside.top;
+            // Where that spot is taken, the nearest clear one along either
+            // side from the corner; none is written where all are.
+            const double w = shape.right - shape.left, h = shape.bottom - shape.top;
+            for (double slide = 0; slide <= cornerSlide; slide += cornerStep) {
+                const double alongX = left + (right ? -slide : slide), alongY = top + (bottom ? -slide : slide);
+                if (labels.clear(Box{alongX, top, alongX + w, top + h})) {
+                    labels.placeAt(svg, alongX, top, text, cornerSize, "cc");
+                    break;
+                }
+                if (labels.clear(Box{left, alongY, left + w, alongY + h})) {
+                    labels.placeAt(svg, left, alongY, text, cornerSize, "cc");
+                    break;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string drawJudgedPicture(int result, const PointJudgement& j, const SegmentChoice& choice,
@@ -163,9 +238,14 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
         shown = shadeRegion(region, *additions.region, frame.view(),
                             Box{canvas::left, canvas::top, canvas::right, canvas::bottom});
     }
+    const Box plot{canvas::left, canvas::top, canvas::right, canvas::bottom};
+    appendFormat(svg, "<rect class=\"vf\" x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\"/>\n", plot.left, plot.top,
+                 plot.right - plot.left, plot.bottom - plot.top);
     judgedCaption(svg, additions.title.empty() ? resultRow(result).pictureWord : additions.title, j, choice,
                   greenMeaning(additions.region, shown));
     svg += region;
+    if (!additions.emptying.empty()) emptyingCaption(svg, additions.emptying);
+    shadeAllowedSides(svg, additions.emptying, j, frame, plot);
 
     // The outline first, then those the point holds, then those it fails, so
     // that the failing are drawn over the others.
@@ -176,6 +256,19 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
             if (c.fails == failing) drawn.push_back({c.index, c.fails, c.index == j.farthestSegment, false});
         }
     }
+    // The named segments are drawn whatever the choice, over the others.
+    for (std::size_t k = 0; k < additions.emptying.size() && k < emptyingColours; ++k) {
+        const std::int32_t index = additions.emptying[k];
+        auto found = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.index == index; });
+        if (found == drawn.end()) {
+            const double distance = signedDistance(j.x, j.y, j.segment(index));
+            drawn.push_back({index, distance >= tolerance, index == j.farthestSegment, false});
+            found = drawn.end() - 1;
+        }
+        found->outline = false;
+        found->named = static_cast<int>(k);
+    }
+    std::stable_partition(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.named < 0; });
     std::stable_partition(drawn.begin(), drawn.end(), [](const Drawn& d) { return !d.worst; });
     std::vector<CanvasSegment> onCanvasSegments;
     for (const Drawn& d : drawn) {
@@ -186,8 +279,11 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
     const std::vector<double> shifts = laneShifts(onCanvasSegments);
 
     LabelPlacer labels(Box{4, 4, width - 4, canvas::height - 4});
-    labels.avoid(Box{0, 0, width, captionBottom});
+    labels.avoid(Box{0, 0, width, captionBottom + (additions.emptying.empty() ? 0 : 20)});
     double worstX = 0, worstY = 0;
+    // Where each named segment is labelled.
+    std::vector<std::pair<double, double>> namedAt(additions.emptying.size());
+    const bool explained = !additions.emptying.empty();
     for (std::size_t k = 0; k < drawn.size(); ++k) {
         const Drawn& d = drawn[k];
         CanvasSegment c = onCanvasSegments[k];
@@ -197,21 +293,27 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
             worstX = c.x1 / 2 + c.x2 / 2;
             worstY = c.y1 / 2 + c.y2 / 2;
         }
+        if (d.named >= 0) namedAt[static_cast<std::size_t>(d.named)] = {c.x1 / 2 + c.x2 / 2, c.y1 / 2 + c.y2 / 2};
         // Labels keep off the lines too while there are few; among thousands
         // no spot would be clear, and the search would cost more than the rest.
         if (d.worst || drawn.size() <= fewLines) labels.avoidLine(c.x1, c.y1, c.x2, c.y2);
+        const std::string named = d.named >= 0 ? "e" + std::to_string(d.named) : "";
+        // Of an empty region, the segments that are not named are faint.
+        const char* faint = explained && d.named < 0 ? " fa" : "";
         if (length < shortestArrow) {
-            appendPath(svg, d.fails ? "ft" : "t", {c.x1, c.y1, c.x2, c.y2}, false);
+            appendPath(svg, (named.empty() ? std::string(d.fails ? "ft" : "t") + faint : "t " + named).c_str(),
+                       {c.x1, c.y1, c.x2, c.y2}, false);
             continue;
         }
         if (additions.region == nullptr) appendInnerStrip(svg, "in", c.x1, c.y1, c.x2, c.y2, stripWidth);
         if (d.outline) {
-            appendPath(svg, d.fails ? "of" : "o", {c.x1, c.y1, c.x2, c.y2}, false);
+            appendPath(svg, (std::string(d.fails ? "of" : "o") + faint).c_str(), {c.x1, c.y1, c.x2, c.y2}, false);
             continue;
         }
         const char* classes = d.fails ? (d.worst ? "f w" : "f") : (d.worst ? "s w" : "s");
-        appendPath(svg, classes, {c.x1, c.y1, c.x2, c.y2}, false);
-        labels.avoid(arrowheadBox(c.x2, c.y2, c.x2 - c.x1, c.y2 - c.y1, d.worst ? widestArrowheadSize : arrowheadSize));
+        appendPath(svg, (named.empty() ? std::string(classes) + faint : named).c_str(), {c.x1, c.y1, c.x2, c.y2}, false);
+        const bool wide = d.worst || !named.empty();
+        labels.avoid(arrowheadBox(c.x2, c.y2, c.x2 - c.x1, c.y2 - c.y1, wide ? widestArrowheadSize : arrowheadSize));
     }
 
     if (inset) {
@@ -219,6 +321,15 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
         labels.avoid(drawInset(svg, j, choice, frame, additions.region));
     }
     const double px = frame.toCanvasX(j.x), py = frame.toCanvasY(j.y);
+    // The deepest point, where it is not the judged point: a diamond.
+    const bool deepestJudged = additions.deepest && additions.deepest->x == j.x && additions.deepest->y == j.y;
+    const double deepX = additions.deepest ? frame.toCanvasX(additions.deepest->x) : 0;
+    const double deepY = additions.deepest ? frame.toCanvasY(additions.deepest->y) : 0;
+    const bool deepestShown = additions.deepest && !deepestJudged && plot.holds(Box{deepX, deepY, deepX, deepY});
+    if (deepestShown) {
+        appendPath(svg, "dp", {deepX, deepY - 7, deepX + 7, deepY, deepX, deepY + 7, deepX - 7, deepY}, true);
+        labels.avoid(Box{deepX - 8, deepY - 8, deepX + 8, deepY + 8});
+    }
     if (frame.pointFramed) {
         appendFormat(svg, "<circle class=\"pt\" cx=\"%.2f\" cy=\"%.2f\" r=\"5\" fill=\"%s\"/>\n", onCanvas(px),
                      onCanvas(py), result == resultOk ? "#2f9e44" : "#e03131");
@@ -226,12 +337,22 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
     } else {
         drawFarPoint(svg, frame, j, labels);
     }
+    labelCorners(svg, frame, plot, labels);
     if (j.farthestSegment >= 0) {
         labels.place(svg, worstX, worstY,
                      plainText("#" + std::to_string(j.farthestSegment + 1) + ": " + compactNumber(j.farthest), labelSize),
                      labelSize, "");
     }
-    if (frame.pointFramed) labels.place(svg, px, py, plainText("point", labelSize), labelSize, "");
+    for (std::size_t k = 0; k < namedAt.size() && k < emptyingColours; ++k) {
+        if (additions.emptying[k] == j.farthestSegment) continue;
+        labels.place(svg, namedAt[k].first, namedAt[k].second,
+                     plainText("#" + std::to_string(additions.emptying[k] + 1), labelSize, true), labelSize,
+                     ("et" + std::to_string(k)).c_str());
+    }
+    if (frame.pointFramed) {
+        labels.place(svg, px, py, plainText(deepestJudged ? "deepest point" : "point", labelSize), labelSize, "");
+    }
+    if (deepestShown) labels.place(svg, deepX, deepY, plainText("deepest point", labelSize), labelSize, "");
     svg += "</svg>\n";
     return svg;
 }
@@ -251,10 +372,8 @@ void PictureOfJudging::noteFirstLines(const FirstLines& lines) {
     firstLines_ = ShownLines{lines.expected.substr(0, firstLineKept), lines.found.substr(0, firstLineKept), lines.same};
 }
 
-std::string PictureOfJudging::draw(int result, const PointJudgement* judgement, const RegionShade* region) {
+std::string PictureOfJudging::draw(int result, const PointJudgement* judgement, const PictureAdditions& additions) {
     if (judgement != nullptr) {
-        PictureAdditions additions;
-        additions.region = region;
         return drawJudgedPicture(result, *judgement,
                                  chooser_.begun() ? chooser_.finish(*judgement) : chooseSegments(*judgement), additions);
     }

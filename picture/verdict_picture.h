@@ -8,11 +8,14 @@
 
 #include "picture/picture_text.h"
 #include "picture/region_shade.h"
+#include "region/clipped_region.h"
 #include "picture/segment_choice.h"
 #include "verdict/verdict_contract.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// What the picture of a judged point may show beyond the verdict's own.
 struct PictureAdditions {
@@ -21,6 +24,13 @@ struct PictureAdditions {
     const RegionShade* region = nullptr;
     /// The caption's first line, in place of the verdict's word, when not empty.
     std::string title;
+    /// Of a region that is empty, the segments (counted from 0, at most
+    /// three) that alone leave no point: drawn strong, each with its allowed
+    /// side shaded, and the others faint.
+    std::vector<std::int32_t> emptying;
+    /// The linear program's best point of the region, the deepest: labelled
+    /// so where it is the judged point, and marked beside it otherwise.
+    std::optional<PlanePoint> deepest;
 };
 
 /// The picture of a judged point. `result` is the final code, 0 to 3.
@@ -41,8 +51,8 @@ public:
     }
     void noteFirstLines(const FirstLines& lines);
     /// `result` is the final result, 0 to 3; `judgement` is null when no
-    /// point was judged; `region`, when given, is shaded in place of the strips.
-    std::string draw(int result, const PointJudgement* judgement, const RegionShade* region = nullptr);
+    /// point was judged; `additions` are drawn only with a judged point.
+    std::string draw(int result, const PointJudgement* judgement, const PictureAdditions& additions = {});
 
 private:
     struct ShownLines {

@@ -4,6 +4,8 @@
 #include "harness/files_apart.h"
 #include "harness/help_and_version.h"
 #include "picture/exact_region_shade.h"
+#include "region/deepest_point.h"
+#include "region/emptying_segments.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
 #include "verdict/whole_file.h"
@@ -28,6 +30,18 @@ constexpr char pictureHelp[] =
     "\n"
     "Read docs/picture.md.\n";
 
+// The segments that alone leave no point, and the linear program's best
+// point. The judging's segments are the answer's own storage, held to the
+// end of the run: the program shuffles them in place and puts them back.
+void explainEmptyRegion(PictureAdditions& additions, const PointJudgement& j, const Region& region) {
+    std::int32_t* segments = const_cast<std::int32_t*>(j.segments);
+    const DeepestPoint deepest = findDeepestPoint(segments, j.segmentCount);
+    additions.emptying = findEmptyingSegments(region, &deepest, segments).list();
+    if (!deepest.unbounded) {
+        additions.deepest = PlanePoint{static_cast<double>(deepest.x), static_cast<double>(deepest.y)};
+    }
+}
+
 }  // namespace
 
 PictureContract pictureContract({true, pictureNotWritten});
@@ -40,8 +54,13 @@ void PictureContract::tell(int result, const std::string& message) {
     // The exact region costs several times the judging: affordable here, not
     // in the feedback picture that checker-icpc draws on every judged test.
     std::optional<ExactRegionShade> region;
-    if (const PointJudgement* j = judgement()) region.emplace(j->segments, j->segmentCount);
-    if (!writeWholeFile(path_, picture(result, region ? &*region : nullptr))) {
+    PictureAdditions additions;
+    if (const PointJudgement* j = judgement()) {
+        region.emplace(j->segments, j->segmentCount);
+        additions.region = &*region;
+        if (region->kind() == RegionKind::empty) explainEmptyRegion(additions, *j, region->region());
+    }
+    if (!writeWholeFile(path_, picture(result, additions))) {
         std::fprintf(stderr, "Can not write the picture to \"%s\"\n", path_.c_str());
         endRun(form_.notWrittenStatus);
     }

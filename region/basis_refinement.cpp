@@ -72,6 +72,7 @@ struct Choice {
     Fine tError = 0, pointError = 0;
     /// The lines that fix t and the point: exactly at t there.
     Line members[3] = {};
+    std::int32_t places[3] = {-1, -1, -1};
     int size = 0;
 };
 
@@ -105,6 +106,8 @@ FineMidline midlineOf(const FineLine& k, const FineLine& j, const Frame& frame) 
     mid.at.pointError = 16 * fineStep * (fineMagnitude(level) + fineMagnitude(mx) + fineMagnitude(my));
     mid.at.members[0] = k.line;
     mid.at.members[1] = j.line;
+    mid.at.places[0] = k.place;
+    mid.at.places[1] = j.place;
     mid.at.size = 2;
     mid.directionX = -ny;
     mid.directionY = nx;
@@ -148,6 +151,9 @@ Choice vertexOf(const FineLine& f1, const FineLine& f2, const FineLine& f3) {
     vertex.members[0] = l1;
     vertex.members[1] = l2;
     vertex.members[2] = l3;
+    vertex.places[0] = f1.place;
+    vertex.places[1] = f2.place;
+    vertex.places[2] = f3.place;
     vertex.size = 3;
     return vertex;
 }
@@ -216,6 +222,7 @@ Choice bestOf(const std::vector<FineLine>& working, const Frame& frame) {
     best.y = vertex.y;
     best.pointError = vertex.pointError;
     best.members[2] = end->line;
+    best.places[2] = end->place;
     best.size = 3;
     return best;
 }
@@ -345,6 +352,7 @@ Refined refineBasis(const std::int32_t* segments, std::int32_t count, const Fram
         refined.beyond = checked.beyond > 0 ? static_cast<long double>(checked.beyond) : 0;
         refined.x = static_cast<long double>(choice.x);
         refined.y = static_cast<long double>(choice.y);
+        for (int m = 0; m < 3; ++m) refined.members[m] = choice.places[m];
         if (checked.worst < 0) return refined;
         bool held = false;
         for (const FineLine& f : working) held = held || f.place == checked.worst;

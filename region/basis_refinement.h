@@ -25,6 +25,8 @@ struct Refined {
     /// The point, from the frame's origin: on a midline, the point of it
     /// nearest the mean.
     long double x = 0, y = 0;
+    /// The places of the basis's segments, -1 past them.
+    std::int32_t members[3] = {-1, -1, -1};
 };
 
 /// From the basis `members` (places of segments, `size` of them) and the fast

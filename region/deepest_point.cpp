@@ -313,6 +313,13 @@ DeepestPoint Solver::figures(const Refined& refined) const {
     found.depth = 0 - t;
     found.x = static_cast<long double>(frame_.x) + x;
     found.y = static_cast<long double>(frame_.y) + y;
+    // Places in the shuffled order, until the order is undone.
+    int size = 0;
+    const std::int32_t fast[3] = {basis_.k, basis_.j, basis_.i};
+    const std::int32_t* members = refined.proved ? refined.members : fast;
+    for (int m = 0; m < 3; ++m) {
+        if (members[m] >= 0) found.basis[size++] = members[m];
+    }
     return found;
 }
 
@@ -338,7 +345,7 @@ void swapSegments(std::int32_t* segments, std::size_t p, std::size_t q) {
 constexpr std::size_t fetchAhead = 64;
 
 // The swaps of places from `first` by `step` (−1 or 1) for `swaps` of them;
-// `settled(place)` after each.
+// `settled(place, other)` after each, `other` the place it swapped with.
 template <class Settled>
 void swapInTurn(std::int32_t* segments, std::size_t first, std::ptrdiff_t step, std::size_t swaps, Settled settled) {
     std::size_t ahead[fetchAhead];
@@ -354,7 +361,7 @@ void swapInTurn(std::int32_t* segments, std::size_t first, std::ptrdiff_t step, 
             __builtin_prefetch(segments + 4 * ahead[n % fetchAhead], 1);
         }
         swapSegments(segments, place, other);
-        settled(place);
+        settled(place, other);
     }
 }
 
@@ -375,13 +382,23 @@ struct Ends {
 // the frame's sums are taken on the way, at no pass of their own.
 Ends shuffle(std::int32_t* segments, std::size_t count) {
     Ends ends;
-    if (count > 1) swapInTurn(segments, count - 1, -1, count - 1, [&](std::size_t place) { ends.add(segments + 4 * place); });
+    if (count > 1) swapInTurn(segments, count - 1, -1, count - 1,
+                              [&](std::size_t place, std::size_t) { ends.add(segments + 4 * place); });
     if (count > 0) ends.add(segments);
     return ends;
 }
 
-void unshuffle(std::int32_t* segments, std::size_t count) {
-    if (count > 1) swapInTurn(segments, 1, 1, count - 1, [](std::size_t) {});
+// Undone, the swaps carry the basis's places back to the caller's order.
+void unshuffle(std::int32_t* segments, std::size_t count, std::int32_t (&basis)[3]) {
+    if (count < 2) return;
+    swapInTurn(segments, 1, 1, count - 1, [&](std::size_t place, std::size_t other) {
+        for (std::int32_t& m : basis) {
+            if (m < 0) continue;
+            const std::size_t at = static_cast<std::size_t>(m);
+            if (at == place) m = static_cast<std::int32_t>(other);
+            else if (at == other) m = static_cast<std::int32_t>(place);
+        }
+    });
 }
 
 // The smallest cone that holds every normal met, while it is narrower than a
@@ -433,7 +450,7 @@ DeepestPoint solve(std::int32_t* segments, std::int32_t count) {
     const Ends sums = shuffle(segments, size);
     DeepestPoint found;
     if (sums.lines == 0) {
-        unshuffle(segments, size);
+        unshuffle(segments, size, found.basis);
         return found;
     }
     Frame frame;
@@ -454,7 +471,7 @@ DeepestPoint solve(std::int32_t* segments, std::int32_t count) {
     // A basis proved holds 0 among its normals: t* is bounded. Without one,
     // the normals themselves tell, exactly.
     if (refined.proved || !normalsInOpenHalfPlane(segments, size, frame)) found = solver.figures(refined);
-    unshuffle(segments, size);
+    unshuffle(segments, size, found.basis);
     return found;
 }
 

@@ -30,6 +30,11 @@ struct DeepestPoint {
     /// line, the point of it nearest the mean of the segments' endpoints.
     long double x = 0;
     long double y = 0;
+    /// The segments, counted from 0 in the caller's order, of the basis the
+    /// program ended on (the lines that fix t*), -1 past them; bounded only.
+    /// Proved or not, they are a lead: whether they alone leave no point is
+    /// for the exact region to say.
+    std::int32_t basis[3] = {-1, -1, -1};
 };
 
 /// The deepest point of the region of `count` segments x1 y1 x2 y2 (those of

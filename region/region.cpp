@@ -103,7 +103,7 @@ Region::Region(const std::int32_t* segments, std::int32_t count) : segments_(seg
         const std::int64_t a = std::int64_t{s[1]} - s[3], b = std::int64_t{s[2]} - s[0];
         if (b > 0) lower.push_back({a, b, i});
         else if (b < 0) upper.push_back({a, b, i});
-        else addSide(leftOf(s));
+        else addSide(leftOf(s), i);
     }
     const auto full = [segments](const Slope& l) { return leftOf(segments + 4 * static_cast<std::size_t>(l.segment)); };
     const auto fetch = [segments](const Slope& l) { __builtin_prefetch(segments + 4 * static_cast<std::size_t>(l.segment)); };
@@ -120,12 +120,18 @@ Region::Region(const std::int32_t* segments, std::int32_t count) : segments_(seg
     decide();
 }
 
-void Region::addSide(const HalfPlane& h) {
+void Region::addSide(const HalfPlane& h, std::int32_t segment) {
     if (h.a > 0) {
-        if (!hasLeft_ || stricter(h, left_)) left_ = h;
+        if (!hasLeft_ || stricter(h, left_)) {
+            left_ = h;
+            leftSegment_ = segment;
+        }
         hasLeft_ = true;
     } else {
-        if (!hasRight_ || stricter(h, right_)) right_ = h;
+        if (!hasRight_ || stricter(h, right_)) {
+            right_ = h;
+            rightSegment_ = segment;
+        }
         hasRight_ = true;
     }
 }
@@ -142,12 +148,17 @@ ClippedRegion Region::clip(const ClipBox& box) const {
     return {w.kind, std::move(w.polygon)};
 }
 
+void Region::decisiveSegments(std::int32_t (&places)[3]) const {
+    places[0] = places[1] = places[2] = -1;
+    walk(ClipBox::square(decidingSquare), places);
+}
+
 // Within the box, the region is {x in [left, right], L(x) <= y <= U(x)}, with
 // L the upper envelope of the lower bounds and U the lower envelope of the
 // upper bounds. g = U − L is concave, so the region's x range is the one run
 // of events (x = left, right, or a corner of an envelope) where g >= 0, and
 // its ends lie on the pieces next to that run.
-Region::Walk Region::walk(const ClipBox& box) const {
+Region::Walk Region::walk(const ClipBox& box, std::int32_t* decisive) const {
     const HalfPlane boxLeft = rightOfX(box.minX), boxRight = leftOfX(box.maxX);
     const HalfPlane bottom = aboveY(box.minY), top = belowY(box.maxY);
     const bool leftIsBox = !hasLeft_ || stricter(boxLeft, left_);
@@ -163,11 +174,36 @@ Region::Walk Region::walk(const ClipBox& box) const {
         return r == bottomRef || r == topRef || (r == leftRef && leftIsBox) || (r == rightRef && rightIsBox);
     };
 
+    // Where nothing is left, the lines about the event where g (below) is
+    // largest alone leave nothing: g is concave, so that event is the first
+    // after which g does not rise, and the lines of the pieces on both sides
+    // of it make a g of their own that is largest there, below 0. Sides of
+    // the box among them are none of the segments'.
+    bool noted = decisive == nullptr;
+    auto segmentOf = [&](Ref r) -> std::int32_t {
+        if (r >= 0) return order_[static_cast<std::size_t>(r)];
+        if (r == leftRef && !leftIsBox) return leftSegment_;
+        if (r == rightRef && !rightIsBox) return rightSegment_;
+        return -1;
+    };
+    auto note = [&](Ref p, Ref q, Ref r) {
+        if (noted) return;
+        noted = true;
+        int size = 0;
+        for (Ref ref : {p, q, r}) {
+            const std::int32_t segment = segmentOf(ref);
+            if (segment >= 0) decisive[size++] = segment;
+        }
+    };
+
     Walk result;
     // left's bound above right's: nothing is left. Both are x >= -c/a in
     // effect, so the bounds compare as -c_l/a_l against -c_r/a_r, with a_r < 0.
     const int width = wide::compare(left.c * wide::Int<1>::of(right.a), right.c * wide::Int<1>::of(left.a));
-    if (width > 0) return result;
+    if (width > 0) {
+        note(leftRef, rightRef, bottomRef);
+        return result;
+    }
 
     // The envelopes, with the box's sides among their lines at slope 0 (a = 0).
     auto envelope = [&](std::size_t first, std::size_t end, Ref boxSide) {
@@ -256,8 +292,11 @@ Region::Walk Region::walk(const ClipBox& box) const {
         if (kind != upperCorner) lowerChain.push_back(lowerAt);
         if (kind != lowerCorner) upperChain.push_back(upperAt);
     };
+    // Whether g does not rise on the pieces (i, j): U's slope at most L's.
+    auto falls = [&] { return !noted && !started && turn(line(lo[i]), line(hi[j])) >= 0; };
     // At x = left.
     event(sideOfCrossing(line(hi[j]), left, line(lo[i])), leftEnd, {leftRef, lo[i]}, {leftRef, hi[j]});
+    if (falls()) note(leftRef, lo[i], hi[j]);
     while (!closed) {
         bool takeLo = i + 1 < lo.size() && loSide(right, i) > 0;
         bool takeHi = j + 1 < hi.size() && hiSide(right, j) > 0;
@@ -269,16 +308,21 @@ Region::Walk Region::walk(const ClipBox& box) const {
         if (takeLo) {
             event(loSide(line(hi[j]), i), lowerCorner, {lo[i], lo[i + 1]}, {});
             ++i;
+            if (falls()) note(lo[i - 1], lo[i], hi[j]);
         } else if (takeHi) {
             event(hiSide(line(lo[i]), j), upperCorner, {}, {hi[j], hi[j + 1]});
             ++j;
+            if (falls()) note(hi[j - 1], hi[j], lo[i]);
         } else {
             break;
         }
     }
     // At x = right.
     event(sideOfCrossing(line(hi[j]), right, line(lo[i])), rightEnd, {rightRef, lo[i]}, {rightRef, hi[j]});
-    if (!started) return result;
+    if (!started) {
+        note(rightRef, lo[i], hi[j]);
+        return result;
+    }
 
     result.kind = positive && width < 0 ? RegionKind::area : RegionKind::degenerate;
     for (const std::vector<Corner>* chain : {&lowerChain, &upperChain}) {

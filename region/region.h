@@ -40,13 +40,19 @@ public:
     const ClippedRegion& whole() const { return whole_; }
     /// Lets the whole region go, for its room: clip gives it again.
     void letWholeGo() { whole_ = ClippedRegion(); }
+    /// Of an empty region, two or three segments (counted from 0, -1 past
+    /// them) whose lines hold the envelopes where they come nearest to
+    /// leaving a point, in a walk of O(m): a lead for the few segments that
+    /// alone leave no point, which the exact region of those alone confirms.
+    void decisiveSegments(std::int32_t (&places)[3]) const;
 
 private:
     struct Walk;
-    Walk walk(const ClipBox& box) const;
+    /// `decisive`, when given, gets the decisive segments of an empty region.
+    Walk walk(const ClipBox& box, std::int32_t* decisive = nullptr) const;
     /// Line k of the envelopes' lines: lower bounds first, then upper bounds.
     HalfPlane line(std::size_t k) const { return leftOf(segments_ + 4 * static_cast<std::size_t>(order_[k])); }
-    void addSide(const HalfPlane& h);
+    void addSide(const HalfPlane& h, std::int32_t segment);
     void decide();
 
     const std::int32_t* segments_ = nullptr;
@@ -59,6 +65,8 @@ private:
     bool hasRight_ = false;  // the strictest x <= bound
     HalfPlane left_{};
     HalfPlane right_{};
+    std::int32_t leftSegment_ = -1;
+    std::int32_t rightSegment_ = -1;
     std::int64_t halfPlanes_ = 0;
     RegionKind kind_ = RegionKind::empty;
     bool bounded_ = false;

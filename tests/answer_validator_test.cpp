@@ -78,7 +78,7 @@ const std::string roundingDecides =
 // Facing away by a whole unit: t* is half of it.
 const std::string facingAwayReport =
     "claim: point\nsegments: 2 (0 of zero length)\nregion: empty\ndepth: -0.5\n"
-    "reason: The region is empty: no point is accepted\n";
+    "reason: The region is empty: segments 1 and 2 leave no point\n";
 // A point answer that the readers refuse, the reason placed.
 std::string pointRefused(const std::string& reason) {
     return "answer: invalid\nclaim: point\nreason: " + reason + " (answer.txt)\n";
@@ -151,8 +151,17 @@ const CheckerCase cases[] = {
         .leaving({{"region.svg", std::nullopt}}),
     validated("square the wrong way round", "p\n4\n0 0 0 10\n0 10 10 10\n10 10 10 0\n10 0 0 0\n", 1,
               "answer: invalid\nclaim: point\nsegments: 4 (0 of zero length)\nregion: empty\ndepth: -5\n"
-              "reason: The region is empty: no point is accepted\n")
+              "reason: The region is empty: segments 1 and 3 leave no point\n")
         .leaving({}),
+    // The dodecagon of examples/inside, its fourth edge turned round 2,500
+    // units out: the edges beside it leave no point with it.
+    validated("dodecagon with an edge turned round far out",
+              "Point\n12\n1000 0 866 500\n866 500 500 866\n500 866 0 1000\n-1147 3281 -647 3415\n-500 866 -866 500\n"
+              "-866 500 -1000 0\n-1000 0 -866 -500\n-866 -500 -500 -866\n-500 -866 0 -1000\n0 -1000 500 -866\n"
+              "500 -866 866 -500\n866 -500 1000 0\n",
+              1,
+              "answer: invalid\nclaim: point\nsegments: 12 (0 of zero length)\nregion: empty\ndepth: -1090.9684141764224\n"
+              "reason: The region is empty: segments 3, 4 and 5 leave no point\n"),
     validated("single point is valid with a warning", pointAnswer, 0, "answer: valid\n" + pointReport + "warning: " + noArea + "\n"),
     validated("single point under --strict", pointAnswer, {"--strict"}, 1,
               "answer: invalid\n" + pointReport + "reason: The region has no area, which --strict refuses\n"),
@@ -197,7 +206,7 @@ const CheckerCase cases[] = {
               "answer: valid\nclaim: impossible\n" + linesApartFound +
                   "warning: The region is empty by less than the tolerance: " + accepts + linesApartPoint + "\n"),
     validated("point answer where the checker's rounding decides", "p\n" + coarseStrip, 1,
-              "answer: invalid\nclaim: point\n" + coarseStripFound + "reason: The region is empty\n" + roundingDecides),
+              "answer: invalid\nclaim: point\n" + coarseStripFound + "reason: The region is empty: segments 1 and 2 leave no point\n" + roundingDecides),
     validated("impossible where the checker's rounding decides", "Impossible\n" + coarseStrip, 0,
               "answer: valid\nclaim: impossible\n" + coarseStripFound + roundingDecides),
     validated("point answer on a clockwise triangle of inradius 9.6e-6", "p\n" + clockwiseTriangle, 1,
@@ -321,7 +330,7 @@ const CheckerCase cases[] = {
         "d/a-c.ans: invalid: line 4, byte 1 (segment 1 of 1): Unexpected end of file - int32 expected (d/a-c.ans)\n"
         "d/a/b.ans: valid: warning: The claim was not checked: no segments were given to check it against\n"
         "d/sub/1.ans: valid\n"
-        "d/z.ans: invalid: The region is empty: no point is accepted\n"
+        "d/z.ans: invalid: The region is empty: segments 1 and 2 leave no point\n"
         "4 answers: 2 valid, 2 invalid, 0 unreadable\n")
         .on("checker-answer"),
     run("folder with --inputs, one input missing",

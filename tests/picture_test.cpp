@@ -349,9 +349,11 @@ TEST(Picture, ReadableAtAGlance) {
     } rows[] = {
         {"just outside, by far less than a pixel", readExample("just-outside", "output.txt"),
          readExample("just-outside", "answer.txt"), true,
-         {"point (933.000966, 250.000259); tolerance 1e-05", "0.001000118487 right of the line", "line of #1"}},
+         {"point (933.000966, 250.000259); tolerance 1e-05", "0.001000118487 right of the line", "line of #1",
+          "(-1385, 1000)", "(1385, -1000)"}},
         {"a million-gon, a fault of 0.05 pixels", gonOutput, gonAnswer, true,
-         {"point (100000000.001, 314); tolerance 1e-05", "the view frames all 1000000 segments", "right of the line"}},
+         {"point (100000000.001, 314); tolerance 1e-05", "the view frames all 1000000 segments", "right of the line",
+          "(-138500000, 100000000)", "line of #245", "#208", "#999793", "and 244 more failing lines"}},
         {"inside, the label beside an arrowhead", readExample("inside", "output.txt"), readExample("inside", "answer.txt"),
          false, {"#10: -746.4734509"}},
         {"a point far off", "inside\n1e9 1e9\n", square, false,
@@ -434,6 +436,43 @@ TEST(Picture, RegionIsShadedInPlaceOfTheStrips) {
             EXPECT_NE(drawn.svg.find(path), std::string::npos) << path;
         }
         EXPECT_TRUE(rendersWithARealRenderer(drawn.svg));
+    }
+}
+
+// An empty region is explained by the segments that alone leave no point:
+// those strong, each with its side shaded and its line dashed across the
+// view, the others faint, and the deepest point drawn, as checker-answer's
+// point and beside the contestant's in checker-picture's.
+TEST(Picture, EmptyRegionShowsTheSegmentsThatEmptyIt) {
+    // The dodecagon of examples/inside, its fourth edge turned round 2,500 units out.
+    std::string answer = readExample("inside", "answer.txt");
+    const std::string edge = "0 1000 -500 866\n";
+    answer.replace(answer.find(edge), edge.size(), "-1147 3281 -647 3415\n");
+    TempDir dir;
+    dir.write("ans.txt", answer);
+    ProcessOptions options;
+    options.workDir = dir.path();
+    runProcess({executablePath("checker-answer"), "ans.txt", "--picture", "a.svg"}, options);
+    const std::string validators = dir.read("a.svg");
+    const std::string checkers = draw("Point\n0 0\n", answer).svg;
+    for (const std::string* svg : {&validators, &checkers}) {
+        const bool judged = svg == &checkers;
+        SCOPED_TRACE(judged ? "checker-picture" : "checker-answer");
+        const std::optional<SvgPicture> picture = readSvg(*svg);
+        ASSERT_TRUE(picture);
+        expectReadable(*picture);
+        const std::string text = picture->allText();
+        EXPECT_NE(text.find(" segments; the region is empty\n"), std::string::npos);
+        EXPECT_NE(text.find("segments 3, 4 and 5 alone leave no point: each drawn strong, its allowed side shaded"),
+                  std::string::npos);
+        for (const char* label : {"#3", "#5", "deepest point"}) EXPECT_NE(text.find(label), std::string::npos) << label;
+        for (const char* drawn : {"e0", "e1", "e2", "es0", "es1", "es2", "el0", "el1", "el2"}) {
+            EXPECT_EQ(count(*svg, "<path class=\"" + std::string(drawn) + "\""), 1u) << drawn;
+        }
+        // The nine others, faint.
+        EXPECT_EQ(count(*svg, " fa\""), 9u);
+        EXPECT_EQ(count(*svg, "<path class=\"dp\""), judged ? 1u : 0u);
+        EXPECT_TRUE(rendersWithARealRenderer(*svg));
     }
 }
 
