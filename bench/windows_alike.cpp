@@ -3,7 +3,7 @@
 // Windows, the two outputs must be the same bytes (bench/windows_alike.sh).
 #include "checker/point_judging.h"
 #include "stream/real_text.h"
-#include "stream/system_calls.h"
+#include "platform/system_calls.h"
 #include "verdict/number_text.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "stream/in_stream.h"
-#include "tests/reference/reference_stream.h"
+#include "oracle/reference_stream.h"
 
 #include <string>
 

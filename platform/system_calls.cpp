@@ -1,4 +1,4 @@
-#include "stream/system_calls.h"
+#include "platform/system_calls.h"
 
 #include <cerrno>
 #include <csignal>

@@ -6,8 +6,8 @@
 #include "region/deepest_point.h"
 #include "region/region.h"
 #include "stream/in_stream.h"
-#include "tests/reference/reader_ops.h"
-#include "tests/reference/region_reference.h"
+#include "oracle/reader_ops.h"
+#include "oracle/region_reference.h"
 
 #include <cstdio>
 #include <cstdlib>
