@@ -77,6 +77,19 @@ class Amalgamation:
         return "\n".join(banner + self.lines) + "\n"
 
 
+def write_if_changed(path, text):
+    """Writes the file unless it already holds the text, so that a file touched
+    but not changed rebuilds nothing that is made from the single file."""
+    try:
+        with open(path, encoding="utf-8") as old:
+            if old.read() == text:
+                return
+    except FileNotFoundError:
+        pass
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
 def main():
     arguments = sys.argv[1:]
     whole_library = arguments[:1] == ["--whole-library"]
@@ -97,8 +110,7 @@ def main():
         amalgamation.add(source)
     text = amalgamation.text(main_file)
     os.makedirs(os.path.dirname(os.path.abspath(arguments[1])), exist_ok=True)
-    with open(arguments[1], "w", encoding="utf-8") as out:
-        out.write(text)
+    write_if_changed(arguments[1], text)
     if depfile is not None:
         read = sorted(set(sources) | amalgamation.inlined)
         with open(depfile, "w", encoding="utf-8") as out:
