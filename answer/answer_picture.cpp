@@ -1,6 +1,5 @@
 #include "answer/answer_picture.h"
 
-#include "answer/witness.h"
 #include "checker/point_judging.h"
 #include "checker/segment_box.h"
 #include "picture/exact_region_shade.h"

@@ -1,5 +1,6 @@
 #include "answer/answer_report.h"
 
+#include "icpc/domjudge_limits.h"
 #include "picture/picture_text.h"
 #include "verdict/bounded_text.h"
 #include "verdict/number_text.h"

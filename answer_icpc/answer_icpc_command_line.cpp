@@ -3,7 +3,7 @@
 #include "checker/impossible_word.h"
 #include "harness/globals.h"
 #include "harness/help_and_version.h"
-#include "stream/system_calls.h"
+#include "platform/system_calls.h"
 
 #include <cstdio>
 #include <cstring>

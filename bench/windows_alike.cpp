@@ -2,8 +2,8 @@
 // the checker reads it, against random segments: built for Linux and for
 // Windows, the two outputs must be the same bytes (bench/windows_alike.sh).
 #include "checker/point_judging.h"
+#include "platform/system_calls.h"
 #include "stream/real_text.h"
-#include "stream/system_calls.h"
 #include "verdict/number_text.h"
 
 #include <cstdint>

@@ -9,7 +9,7 @@ points=${1:-1000000}
 work=$(mktemp -d)
 trap 'WINEPREFIX="$work/prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 sources=("$root/bench/windows_alike.cpp" "$root/stream/real_text.cpp" "$root/verdict/number_text.cpp"
-         "$root/stream/system_calls.cpp")
+         "$root/platform/system_calls.cpp")
 g++ -std=c++17 -O2 -I "$root" -o "$work/linux" "${sources[@]}"
 x86_64-w64-mingw32-g++-posix -std=c++17 -O2 -static -I "$root" -o "$work/windows.exe" "${sources[@]}"
 "$work/linux" "$points" >"$work/linux.txt"

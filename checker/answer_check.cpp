@@ -6,7 +6,7 @@
 #include "checker/segment_reading.h"
 #include "harness/globals.h"
 #include "stream/first_lines.h"
-#include "verdict/float_math.h"
+#include "task/float_math.h"
 #include "verdict/verdict.h"
 #include "verdict/verdict_contract.h"
 

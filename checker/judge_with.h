@@ -1,5 +1,6 @@
-// The whole run of every executable: its own command line, then the answer
-// check, with the verdict told by its own contract. Never returns.
+// The whole run of every executable that judges an output, all but the answer
+// validators: its own command line, then the answer check, with the verdict
+// told by its own contract. Never returns.
 #pragma once
 
 #include "verdict/verdict_contract.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "checker/signed_distance.h"
-#include "verdict/float_math.h"
+#include "task/float_math.h"
 #include "verdict/verdict_contract.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // and a verdict at the tolerance must not change with them.
 #pragma once
 
-#include "verdict/float_math.h"
+#include "task/float_math.h"
 
 #include <cstdint>
 

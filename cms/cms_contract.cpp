@@ -31,11 +31,7 @@ constexpr char cmsHelp[] =
     "\n"
     "Read docs/judging-systems.md, section \"CMS\".\n";
 
-}  // namespace
-
-CmsContract cmsContract;
-
-void CmsContract::tell(int result, const std::string& message) {
+[[noreturn]] void tellCms(int result, const std::string& message) {
     const std::string line = boundedVerdictLine(result, message, contractTextLimit, TextForm::printableAscii);
     if (result != resultFail) {
         std::fputs(result == resultOk ? "1.0\n" : "0.0\n", stdout);
@@ -45,6 +41,10 @@ void CmsContract::tell(int result, const std::string& message) {
     std::fputs(line.c_str(), stderr);
     endRun(resultRow(result).cmsStatus);
 }
+
+}  // namespace
+
+VerdictOnlyContract cmsContract(tellCms);
 
 void registerCmsCmd(int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv, "checker-cms", cmsHelp);

@@ -6,15 +6,9 @@
 // scoring the contestant; no contestant's bytes can cause one.
 #pragma once
 
-#include "verdict/verdict_contract.h"
+#include "verdict/verdict_only_contract.h"
 
-class CmsContract : public VerdictContract {
-public:
-    void notePoint(const PointJudgement&) override {}
-    [[noreturn]] void tell(int result, const std::string& message) override;
-};
-
-extern CmsContract cmsContract;
+extern VerdictOnlyContract cmsContract;
 
 /// Checks the call `input correct_output contestant_output` and binds inf, ouf
 /// and ans to the input, the contestant's output and the correct output.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes one executable as a single self-contained C++ source file.
 
-    python3 deploy/amalgamate.py [--whole-library] EXECUTABLE OUTPUT.cpp
+    python3 deploy/amalgamate.py [--whole-library] [--depfile FILE] EXECUTABLE OUTPUT.cpp
 
 The file holds the sources listed in deploy/sources/EXECUTABLE.txt, the
 library's files that the executable links and its main.cpp last, in that
@@ -13,7 +13,9 @@ file as it is; some (DMOJ) compile it for every submission, so what an
 executable never calls is left out. With --whole-library it holds every
 library source (of the folders in deploy/library_folders.txt but the
 executables' main.cpp files) before the main, which bench/ compiles beside the
-real file to show what leaving them out saves.
+real file to show what leaving them out saves. With --depfile it also writes
+FILE, the files it read in make's form, so that the build makes the file
+again only when one of them changes.
 """
 import os
 import re
@@ -26,7 +28,7 @@ PRAGMA_ONCE = re.compile(r'^\s*#\s*pragma\s+once\b')
 
 def library_sources():
     with open(os.path.join(ROOT, "deploy", "library_folders.txt")) as listing:
-        folders = [line.strip() for line in listing if line.strip()]
+        folders = [line.split(":")[0].strip() for line in listing if line.strip()]
     sources = []
     for folder in folders:
         for name in sorted(os.listdir(os.path.join(ROOT, folder))):
@@ -75,13 +77,30 @@ class Amalgamation:
         return "\n".join(banner + self.lines) + "\n"
 
 
+def write_if_changed(path, text):
+    """Writes the file unless it already holds the text, so that a file touched
+    but not changed rebuilds nothing that is made from the single file."""
+    try:
+        with open(path, encoding="utf-8") as old:
+            if old.read() == text:
+                return
+    except FileNotFoundError:
+        pass
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
 def main():
     arguments = sys.argv[1:]
     whole_library = arguments[:1] == ["--whole-library"]
     if whole_library:
         arguments = arguments[1:]
+    depfile = None
+    if arguments[:1] == ["--depfile"] and len(arguments) > 1:
+        depfile = arguments[1]
+        arguments = arguments[2:]
     if len(arguments) != 2:
-        sys.exit("usage: amalgamate.py [--whole-library] EXECUTABLE OUTPUT.cpp")
+        sys.exit("usage: amalgamate.py [--whole-library] [--depfile FILE] EXECUTABLE OUTPUT.cpp")
     sources = listed_sources(arguments[0])
     main_file = sources[-1]
     if whole_library:
@@ -91,8 +110,11 @@ def main():
         amalgamation.add(source)
     text = amalgamation.text(main_file)
     os.makedirs(os.path.dirname(os.path.abspath(arguments[1])), exist_ok=True)
-    with open(arguments[1], "w", encoding="utf-8") as out:
-        out.write(text)
+    write_if_changed(arguments[1], text)
+    if depfile is not None:
+        read = sorted(set(sources) | amalgamation.inlined)
+        with open(depfile, "w", encoding="utf-8") as out:
+            out.write(os.path.abspath(arguments[1]) + ": " + " ".join(os.path.join(ROOT, f) for f in read) + "\n")
 
 
 if __name__ == "__main__":

@@ -27,11 +27,7 @@ constexpr char dmojHelp[] =
     "\n"
     "Read docs/judging-systems.md, section \"DMOJ\".\n";
 
-}  // namespace
-
-DmojContract dmojContract;
-
-void DmojContract::tell(int result, const std::string& message) {
+[[noreturn]] void tellDmoj(int result, const std::string& message) {
     // DMOJ decodes standard output as strict UTF-8 before it reads the exit
     // status: one stray byte would turn any verdict into a wrong answer. Its
     // results page shows the feedback.
@@ -39,6 +35,10 @@ void DmojContract::tell(int result, const std::string& message) {
     if (!feedback.empty()) std::printf("%s\n", feedback.c_str());
     endRun(resultRow(result).dmojStatus);
 }
+
+}  // namespace
+
+VerdictOnlyContract dmojContract(tellDmoj);
 
 void registerDmojCmd(int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv, "checker-dmoj", dmojHelp);

@@ -4,15 +4,9 @@
 // without control characters, cut only between characters.
 #pragma once
 
-#include "verdict/verdict_contract.h"
+#include "verdict/verdict_only_contract.h"
 
-class DmojContract : public VerdictContract {
-public:
-    void notePoint(const PointJudgement&) override {}
-    [[noreturn]] void tell(int result, const std::string& message) override;
-};
-
-extern DmojContract dmojContract;
+extern VerdictOnlyContract dmojContract;
 
 /// Checks the call `input output answer` and binds inf, ouf and ans to them.
 [[gnu::cold]] void registerDmojCmd(int argc, char* argv[]);

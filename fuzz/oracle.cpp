@@ -5,9 +5,9 @@
 //
 // Given a single input file, as the fuzzer runs it, a broken property aborts the
 // process so that the fuzzer keeps the input as a crash.
-#include "fuzz/fuzz_case.h"
-#include "fuzz/properties.h"
-#include "fuzz/run_case.h"
+#include "oracle/fuzz_case.h"
+#include "oracle/properties.h"
+#include "oracle/run_case.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "harness/files_apart.h"
 
-#include "stream/system_calls.h"
+#include "platform/system_calls.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "harness/bind_files.h"
 #include "harness/files_apart.h"
 #include "harness/help_and_version.h"
-#include "stream/system_calls.h"
+#include "platform/system_calls.h"
 #include "verdict/verdict.h"
 
 #include <cstring>

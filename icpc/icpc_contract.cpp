@@ -1,9 +1,10 @@
 #include "icpc/icpc_contract.h"
 
-#include "stream/system_calls.h"
+#include "checker/verdict_text.h"
+#include "icpc/domjudge_limits.h"
+#include "platform/system_calls.h"
 #include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
-#include "verdict/verdict_text.h"
 #include "verdict/whole_file.h"
 
 #include <cstdio>

@@ -167,7 +167,7 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     const std::string band = "orange: the tolerance, " + compactNumber(tolerance) +
                              (tolerance * zoom.scale >= thinnestBand ? "" : ", widened");
     const TextRun bandText = plainText(band, insetLabelSize);
-    const Box bandBox = textBox(0, 0, bandText.width, insetLabelSize);
+    const Box bandBox = textBox(bandText.width, insetLabelSize);
     // Above the scale bar's label.
     labels.placeAt(svg, panel.right - 4 - (bandBox.right - bandBox.left),
                    panel.bottom - 14 - 3 * (bandBox.bottom - bandBox.top), bandText, insetLabelSize, "");

@@ -18,8 +18,9 @@ constexpr std::pair<double, double> directions[] = {{1, 0},  {diagonal, -diagona
 
 }  // namespace
 
-Box textBox(double x, double y, double width, double fontSize) {
-    return {x - labelPadding, y - labelAscent * fontSize - labelPadding, x + width + labelPadding, y + labelDescent * fontSize + labelPadding};
+Box textBox(double width, double fontSize) {
+    return {-labelPadding, -labelAscent * fontSize - labelPadding, width + labelPadding,
+            labelDescent * fontSize + labelPadding};
 }
 
 Box arrowheadBox(double x, double y, double dx, double dy, double size) {
@@ -53,7 +54,7 @@ double LabelPlacer::covered(const Box& box) const {
 
 void LabelPlacer::place(std::string& svg, double x, double y, const TextRun& text, double fontSize,
                         const char* classes) {
-    const Box shape = textBox(0, 0, text.width, fontSize);
+    const Box shape = textBox(text.width, fontSize);
     const double w = shape.right - shape.left, h = shape.bottom - shape.top;
     // The spots around the anchor, nearest first: the box's nearest side or
     // corner at that distance in one of eight directions.
@@ -85,7 +86,7 @@ void LabelPlacer::place(std::string& svg, double x, double y, const TextRun& tex
 
 void LabelPlacer::placeAt(std::string& svg, double left, double top, const TextRun& text, double fontSize,
                           const char* classes) {
-    const Box shape = textBox(0, 0, text.width, fontSize);
+    const Box shape = textBox(text.width, fontSize);
     const double w = shape.right - shape.left, h = shape.bottom - shape.top;
     const Box best{left, top, left + w, top + h};
     avoid(best);

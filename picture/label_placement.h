@@ -19,8 +19,8 @@ struct Box {
     Box grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
 };
 
-/// The box of a text whose baseline starts at (x, y), its background included.
-Box textBox(double x, double y, double width, double fontSize);
+/// The box of a text whose baseline starts at the origin, its background included.
+Box textBox(double width, double fontSize);
 
 /// The box of an arrowhead of `size` whose tip is at (x, y), pointing along (dx, dy).
 Box arrowheadBox(double x, double y, double dx, double dy, double size);

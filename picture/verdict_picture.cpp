@@ -200,7 +200,7 @@ void labelCorners(std::string& svg, const ViewFrame& frame, const Box& plot, Lab
             const double x = right ? plot.right : plot.left, y = bottom ? plot.bottom : plot.top;
             const TextRun text =
                 plainText("(" + coordinate(view.toPlaneX(x)) + ", " + coordinate(view.toPlaneY(y)) + ")", cornerSize);
-            const Box shape = textBox(0, 0, text.width, cornerSize);
+            const Box shape = textBox(text.width, cornerSize);
             const double left = right ? inside.right - (shape.right - shape.left) : inside.left;
             const double top = bottom ? inside.bottom - (shape.bottom - shape.top) : inside.top;
             // Where that spot is taken, the nearest clear one along either

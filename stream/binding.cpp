@@ -1,6 +1,6 @@
 #include "stream/in_stream.h"
 
-#include "stream/system_calls.h"
+#include "platform/system_calls.h"
 
 #include <cerrno>
 #include <utility>

@@ -117,10 +117,20 @@ public:
     /// exactly as readInteger reads it.
     std::int32_t readIntegerHeld();
 
-    /// A reader's refusal: ends the run with a presentation error on this
-    /// stream, which the verdict routine (verdict/verdict_routine.h) judges by
-    /// the stream's role. With fail, the streams' only calls into the layers above.
+    /// A reader's refusal: ends the run through the stop handler, which judges
+    /// it by the stream's role.
     [[noreturn, gnu::cold]] void refuse(const char* message);
-    /// Ends the run as a fail: the file is there but the system cannot hand it over.
+    /// Ends the run as a fail through the stop handler: the file is there but
+    /// the system cannot hand it over.
     [[noreturn, gnu::cold]] void fail(const char* message);
 };
+
+/// Why a stream ends the run: its bytes are not what a reader was asked for,
+/// or the system could not hand its file over.
+enum class StreamStop { refused, failed };
+/// What ends the run when a stream stops it; it never returns. The streams
+/// know nothing above them: the run frame installs the verdict routine's
+/// handler before anything is read, and a test may install one that throws
+/// the refusal back to its caller. None installed, a stop aborts.
+using StreamStopHandler = void (*)(InStream& stream, StreamStop stop, const char* message);
+extern StreamStopHandler streamStopHandler;

@@ -5,7 +5,7 @@
 #include "stream/digit_run.h"
 #include "stream/first_lines.h"
 #include "stream/scan_kernels.h"
-#include "tests/reference/reader_ops.h"
+#include "oracle/reader_ops.h"
 #include "tests/support/memory_stream.h"
 #include "tests/support/test_names.h"
 

@@ -6,7 +6,7 @@
 #include "checker/signed_distance.h"
 #include "region/deepest_point.h"
 #include "region/region.h"
-#include "tests/reference/deepest_point_reference.h"
+#include "oracle/deepest_point_reference.h"
 #include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>

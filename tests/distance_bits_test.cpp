@@ -4,8 +4,8 @@
 // build leaves: the verdict, the distance printed and every file written.
 #include "checker/signed_distance.h"
 #include "tests/support/executables.h"
-#include "tests/support/run_process.h"
-#include "tests/support/temp_dir.h"
+#include "oracle/run_process.h"
+#include "oracle/temp_dir.h"
 
 #include <cmath>
 #include <cstdarg>

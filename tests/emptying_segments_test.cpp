@@ -5,7 +5,7 @@
 #include "region/deepest_point.h"
 #include "region/emptying_segments.h"
 #include "region/region.h"
-#include "tests/reference/region_reference.h"
+#include "oracle/region_reference.h"
 #include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>

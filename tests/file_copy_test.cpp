@@ -1,6 +1,6 @@
 // The output file that copies bytes from another in blocks: written whole, or,
 // when the source comes up short or a write fails, removed, never left cut.
-#include "tests/support/temp_dir.h"
+#include "oracle/temp_dir.h"
 #include "verdict/whole_file.h"
 
 #include <gtest/gtest.h>

@@ -1,30 +1,112 @@
 #!/usr/bin/env python3
-"""No folder of the program includes a folder that includes it back: the
-folders' include graph, read from every source and header, has no cycle.
+"""The folders use each other without a cycle, by includes and by symbols, and
+each folder of the program uses only the folders deploy/library_folders.txt
+lets it link.
 
-    python3 tests/folder_graph_test.py PROJECT_ROOT
+    python3 tests/folder_graph_test.py PROJECT_ROOT BUILD_DIR
+
+Every folder that holds C or C++ sources is a node, tests/, fuzz/ and bench/
+among them, each with its subfolders. A folder A uses a folder B when a file
+of A includes one of B, or when an object of A that the build made needs a
+symbol that only objects of B define (nm on each object of the build's
+compile_commands.json). What tests and fuzzing share, oracle/, uses neither.
 """
+import json
 import os
 import re
+import shlex
+import subprocess
 import sys
+from collections import defaultdict
+
+from folder_uses import folder_uses, linked_folders
 
 LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)
+SOURCE = (".cpp", ".h", ".c")
+# nm's letters of a symbol that an object defines for others to use.
+DEFINED = set("TDBRVWiu")
+SHARED = "oracle"
+USING_NEITHER = ("tests", "fuzz")
 
 
-def folder_graph(root):
-    """For each folder of deploy/library_folders.txt, the folders it includes and one include that shows each."""
-    with open(os.path.join(root, "deploy", "library_folders.txt")) as listing:
-        folders = [line.strip() for line in listing if line.strip()]
-    graph = {folder: {} for folder in folders}
-    for folder in folders:
-        for name in sorted(os.listdir(os.path.join(root, folder))):
-            if not name.endswith((".cpp", ".h")):
-                continue
-            with open(os.path.join(root, folder, name), encoding="utf-8") as source:
+def source_folders(root):
+    """The top folders that hold sources, and every source file of each (path from the root)."""
+    folders = {}
+    for name in sorted(os.listdir(root)):
+        top = os.path.join(root, name)
+        if name.startswith(".") or not os.path.isdir(top) or os.path.exists(os.path.join(top, "CMakeCache.txt")):
+            continue
+        files = []
+        for folder, subfolders, names in os.walk(top):
+            subfolders[:] = [s for s in subfolders if not os.path.exists(os.path.join(folder, s, "CMakeCache.txt"))]
+            files += [os.path.relpath(os.path.join(folder, n), root) for n in names if n.endswith(SOURCE)]
+        if files:
+            folders[name] = sorted(files)
+    return folders
+
+
+def include_edges(root, folders):
+    """(A, B) -> one file of A that includes a file of B."""
+    edges = {}
+    for folder, files in folders.items():
+        for relative in files:
+            with open(os.path.join(root, relative), encoding="utf-8") as source:
                 for included in LOCAL_INCLUDE.findall(source.read()):
-                    if included != folder and included in graph:
-                        graph[folder].setdefault(included, f"{folder}/{name}")
-    return graph
+                    if included != folder and included in folders:
+                        edges.setdefault((folder, included), f"{relative} includes {included}/")
+    return edges
+
+
+def symbols(object_path):
+    """The symbols an object defines for others, and those it needs."""
+    listing = subprocess.run(["nm", "-P", object_path], check=True, capture_output=True, text=True).stdout
+    defined, needed = set(), set()
+    for line in listing.splitlines():
+        fields = line.split()
+        if len(fields) < 2:
+            continue
+        if fields[1] == "U":
+            needed.add(fields[0])
+        elif fields[1] in DEFINED:
+            defined.add(fields[0])
+    return defined, needed
+
+
+def object_of(entry):
+    """The object a compile of the build's database writes."""
+    if "output" in entry:
+        return entry["output"]
+    arguments = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    return arguments[arguments.index("-o") + 1]
+
+
+def symbol_edges(root, build, folders):
+    """(A, B) -> one symbol that an object of A needs and only objects of B define."""
+    with open(os.path.join(build, "compile_commands.json")) as database:
+        entries = json.load(database)
+    folder_of_object = {}
+    for entry in entries:
+        source = os.path.relpath(os.path.join(entry["directory"], entry["file"]), root)
+        folder = source.split(os.sep)[0]
+        if folder in folders:
+            folder_of_object[os.path.join(entry["directory"], object_of(entry))] = folder
+    definers = defaultdict(set)
+    needs = []
+    for object_path, folder in sorted(folder_of_object.items()):
+        if not os.path.exists(object_path):
+            continue
+        defined, needed = symbols(object_path)
+        for symbol in defined:
+            definers[symbol].add(folder)
+        needs.append((folder, object_path, needed))
+    edges = {}
+    for folder, object_path, needed in needs:
+        for symbol in sorted(needed):
+            owners = definers.get(symbol, set())
+            if len(owners) == 1 and folder not in owners:
+                used = next(iter(owners))
+                edges.setdefault((folder, used), f"{os.path.relpath(object_path, build)} needs {symbol}")
+    return edges, len(needs)
 
 
 def find_cycle(graph):
@@ -35,11 +117,11 @@ def find_cycle(graph):
     def visit(folder):
         state[folder] = "open"
         path.append(folder)
-        for included in sorted(graph[folder]):
-            if state.get(included) == "open":
-                return path[path.index(included):] + [included]
-            if included not in state:
-                cycle = visit(included)
+        for used in sorted(graph[folder]):
+            if state.get(used) == "open":
+                return path[path.index(used):] + [used]
+            if used not in state:
+                cycle = visit(used)
                 if cycle:
                     return cycle
         path.pop()
@@ -55,14 +137,35 @@ def find_cycle(graph):
 
 
 def main():
-    graph = folder_graph(sys.argv[1])
-    cycle = find_cycle(graph)
-    if cycle is None:
-        return 0
-    print("the folders include each other: " + " -> ".join(cycle), file=sys.stderr)
-    for folder, included in zip(cycle, cycle[1:]):
-        print(f"  {graph[folder][included]} includes {included}/", file=sys.stderr)
-    return 1
+    root, build = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    folders = source_folders(root)
+    uses = folder_uses(root)
+    by_include = include_edges(root, folders)
+    by_symbol, objects = symbol_edges(root, build, folders)
+    faults = []
+    for kind, edges in (("includes", by_include), ("symbols", by_symbol)):
+        graph = {folder: set() for folder in folders}
+        for used_by, used in edges:
+            graph[used_by].add(used)
+        cycle = find_cycle(graph)
+        if cycle:
+            faults.append(f"the folders use each other by {kind}: " + " -> ".join(cycle))
+            faults += [f"  {edges[(a, b)]}" for a, b in zip(cycle, cycle[1:])]
+    for (used_by, used), shown in sorted({**by_symbol, **by_include}.items()):
+        if used_by in uses and used not in linked_folders(uses, used_by):
+            faults.append(f"{used_by}/ uses {used}/, which deploy/library_folders.txt does not let it link: {shown}")
+        if used_by == SHARED and used in USING_NEITHER:
+            faults.append(f"{SHARED}/ uses {used}/, which it serves: {shown}")
+    for folder in uses:
+        if folder not in folders:
+            faults.append(f"deploy/library_folders.txt names {folder}/, which holds no source")
+    if objects == 0:
+        faults.append(f"no object of the build in {build}")
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    print(f"{len(folders)} folders, {objects} objects: {len(by_include)} uses by includes, "
+          f"{len(by_symbol)} by symbols")
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":

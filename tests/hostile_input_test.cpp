@@ -1,12 +1,12 @@
 // Huge and hostile files: the verdict each must get, and that every run keeps
 // the properties the fuzzing oracle checks. Nothing here is timed.
 #include "answer/answer_reading.h"
-#include "fuzz/properties.h"
-#include "fuzz/run_case.h"
+#include "oracle/properties.h"
+#include "oracle/run_case.h"
 #include "tests/support/checker_case.h"
 #include "tests/support/executables.h"
-#include "tests/support/run_process.h"
-#include "tests/support/temp_dir.h"
+#include "oracle/run_process.h"
+#include "oracle/temp_dir.h"
 #include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>

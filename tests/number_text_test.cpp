@@ -7,8 +7,8 @@
 #include "stream/real_text.h"
 #include "verdict/number_text.h"
 
-#include "tests/support/run_process.h"
-#include "tests/support/temp_dir.h"
+#include "oracle/run_process.h"
+#include "oracle/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 // the same but for the strips it draws in place of the region.
 #include "tests/support/checker_case.h"
 #include "tests/support/executables.h"
-#include "tests/support/run_process.h"
+#include "oracle/run_process.h"
 #include "tests/support/task_fixtures.h"
-#include "tests/support/temp_dir.h"
+#include "oracle/temp_dir.h"
 #include "tests/support/test_names.h"
 
 #include "tests/support/svg_reading.h"

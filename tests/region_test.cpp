@@ -3,7 +3,7 @@
 // for each region that is not empty, judged by the checker's own code.
 #include "answer/witness.h"
 #include "region/region.h"
-#include "tests/reference/region_reference.h"
+#include "oracle/region_reference.h"
 #include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,6 @@ run_suite() {
 }
 
 echo "== release build"
-run_suite build-tests -DCMAKE_BUILD_TYPE=Release
+run_suite build-tests -DCMAKE_BUILD_TYPE=Release -DCHECKER_CROSS_BUILDS=ON
 echo "== sanitizer build"
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHECKER_SANITIZE=ON

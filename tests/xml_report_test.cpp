@@ -1,6 +1,6 @@
 // The XML report must be readable by a standard parser whatever bytes the
 // contestant managed to put into the message.
-#include "tests/support/temp_dir.h"
+#include "oracle/temp_dir.h"
 
 #include "console/report_file.h"
 #include "console/report_settings.h"

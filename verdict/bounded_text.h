@@ -13,12 +13,6 @@
 /// The most bytes of text a contract writes for one verdict, line feeds included.
 inline constexpr std::size_t contractTextLimit = 64 * 1024;
 
-/// DOMjudge shows its judges the first 2,000 bytes of judgemessage.txt, so the
-/// verdict line there, which may quote a contestant's line of hundreds of MB,
-/// is cut to leave room for the figures after it.
-inline constexpr std::size_t verdictLineLimit = 1000;
-inline constexpr std::size_t juryShownBytes = 2000;
-
 /// The console prefix of `result` and the message in the form, cut between
 /// characters so that with its line feed it takes at most `limit` bytes (see
 /// boundedText).

@@ -6,8 +6,9 @@
 // they do on Linux, wherever the executable runs.
 #pragma once
 
-#include "stream/system_calls.h"
+#include "platform/system_calls.h"
 #include "verdict/verdict_contract.h"
+#include "verdict/verdict_routine.h"
 
 #include <cstdlib>
 #include <new>
@@ -18,7 +19,7 @@ constexpr char notEnoughMemory[] = "Not enough memory to read the files";
 /// calls `outOfMemory` with notEnoughMemory. Both end the process.
 template <typename Run, typename OutOfMemory>
 [[noreturn]] void runUnderContract(VerdictContract& contract, Run run, OutOfMemory outOfMemory) {
-    verdictContract = &contract;
+    installContract(contract);
     useBinaryStandardStreams();
     ignoreFileSizeSignal();
     try {

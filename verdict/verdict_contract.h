@@ -4,61 +4,13 @@
 // process. Each executable's main chooses its contract before anything runs.
 #pragma once
 
-#include "verdict/float_math.h"
+#include "task/point_judgement.h"
+#include "task/segment_observer.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 struct FirstLines;
-
-/// What the answer check found out about a judged point, beyond the message.
-struct PointJudgement {
-    double x = 0;
-    double y = 0;
-    double farthest = 0;                // the largest signed distance; -1e9 when no segment gives one
-    std::int32_t farthestSegment = -1;  // counted from 0; -1 when no segment gives a distance
-    double counted = 0;                 // the largest as the task counts it, from -1e9: never below that
-    std::int64_t beyondTolerance = 0;   // segments the point lies at least the tolerance right of
-    std::int32_t segmentCount = 0;
-    const std::int32_t* segments = nullptr;  // x1 y1 x2 y2 for each segment, held to the end of the run
-    bool accepted = false;
-
-    /// The four coordinates of segment `i`, counted from 0.
-    const std::int32_t* segment(std::int32_t i) const { return segments + 4 * static_cast<std::size_t>(i); }
-};
-
-/// A box of the plane, such as the one of an answer's segments.
-struct PlaneBox {
-    double minX = float_math::infinity, minY = float_math::infinity, maxX = -float_math::infinity,
-           maxY = -float_math::infinity;
-    bool empty() const { return minX > maxX; }
-    void add(double x, double y) {
-        minX = float_math::smaller(minX, x);
-        maxX = float_math::larger(maxX, x);
-        minY = float_math::smaller(minY, y);
-        maxY = float_math::larger(maxY, y);
-    }
-};
-
-/// Sees the segments as the judging computes their signed distances, for a
-/// contract that draws more from the judging than its figures. So that the
-/// common segment costs no call, the judging hands a segment on only when its
-/// distance passes the observer's two bounds, and takes the box of all of
-/// them in the same pass.
-class SegmentObserver {
-public:
-    virtual ~SegmentObserver() = default;
-    /// A segment the point fails is handed on when its distance is above this.
-    double failingAbove = -float_math::infinity;
-    /// Any other, when its distance is not below this; a segment of no length
-    /// (a NaN distance) always is. A bound the observer can test more finely
-    /// itself: one comparison in the judging loop, with no product.
-    double nearestFrom = -float_math::infinity;
-    virtual void observe(std::int32_t index, const std::int32_t* segment, double distance) = 0;
-    /// The box of every segment judged, once all of them are.
-    virtual void noteBox(const PlaneBox& box) = 0;
-};
 
 class VerdictContract {
 public:

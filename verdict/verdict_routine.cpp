@@ -1,7 +1,6 @@
 #include "verdict/verdict_routine.h"
 
 #include "harness/globals.h"
-#include "verdict/refusal_hook.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_contract.h"
 
@@ -9,13 +8,11 @@
 #include <cstdlib>
 #include <initializer_list>
 
-RefusalHook refusalHook = nullptr;
 // Every main picks its contract before anything can end the run, so the
 // routine names no contract and a single file holds only its own.
 VerdictContract* verdictContract = nullptr;
 
 void quit(InStream& stream, int result, const char* msg) {
-    if (refusalHook != nullptr) refusalHook(result, msg);
     std::string message = msg;
     // A read error looks like the end of the file to every reader, so a jury's
     // answer that could not be read would otherwise be judged as if it were
@@ -45,8 +42,18 @@ void quit(InStream& stream, int result, const char* msg) {
     std::abort();
 }
 
-void InStream::refuse(const char* message) { quit(*this, resultPresentationError, message); }
-void InStream::fail(const char* message) { quit(*this, resultFail, message); }
+namespace {
+
+[[noreturn]] void quitOnStream(InStream& stream, StreamStop stop, const char* message) {
+    quit(stream, stop == StreamStop::refused ? resultPresentationError : resultFail, message);
+}
+
+}  // namespace
+
+void installContract(VerdictContract& contract) {
+    verdictContract = &contract;
+    streamStopHandler = quitOnStream;
+}
 
 void endRun(int status) {
     for (InStream* stream : {&inf, &ouf, &ans}) {

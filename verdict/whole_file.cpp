@@ -1,6 +1,6 @@
 #include "verdict/whole_file.h"
 
-#include "stream/system_calls.h"
+#include "platform/system_calls.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "fuzz/readers/reader_diff.h"
 
+#include "oracle/reader_ops.h"
 #include "stream/first_lines.h"
-#include "tests/reference/reader_ops.h"
 
 #include <algorithm>
 #include <cstdio>

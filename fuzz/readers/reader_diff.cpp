@@ -1,7 +1,7 @@
 #include "fuzz/readers/reader_diff.h"
 
+#include "oracle/reader_ops.h"
 #include "stream/in_stream.h"
-#include "tests/reference/reader_ops.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -3,11 +3,11 @@
 #include "answer/answer_reading.h"
 #include "answer/witness.h"
 #include "checker/segment_reading.h"
+#include "oracle/reader_ops.h"
+#include "oracle/region_reference.h"
 #include "region/deepest_point.h"
 #include "region/region.h"
 #include "stream/in_stream.h"
-#include "tests/reference/reader_ops.h"
-#include "tests/reference/region_reference.h"
 
 #include <cstdio>
 #include <cstdlib>

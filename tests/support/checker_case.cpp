@@ -1,8 +1,8 @@
 #include "tests/support/checker_case.h"
 
 #include "tests/support/executables.h"
-#include "tests/support/run_process.h"
-#include "tests/support/temp_dir.h"
+#include "oracle/run_process.h"
+#include "oracle/temp_dir.h"
 
 #include <climits>
 #include <csignal>

@@ -4,7 +4,7 @@
 
 #include <map>
 #include <optional>
-#include "tests/support/run_process.h"
+#include "oracle/run_process.h"
 #include <ostream>
 #include <string>
 #include <sys/resource.h>

@@ -5,7 +5,7 @@
 //                     (two hex digits each), or "refused"
 //   "f PLACES BITS"   the double of those bits (16 hex digits) with PLACES decimals
 //   "g DIGITS BITS"   the same with DIGITS significant digits
-#include "stream/system_calls.h"
+#include "platform/system_calls.h"
 #include "stream/real_text.h"
 #include "verdict/number_text.h"
 

@@ -1,6 +1,6 @@
-#include "fuzz/properties.h"
+#include "oracle/properties.h"
 
-#include "fuzz/answer_model.h"
+#include "oracle/answer_model.h"
 
 #include <libxml/parser.h>
 #include <cstring>

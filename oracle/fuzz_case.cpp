@@ -1,4 +1,4 @@
-#include "fuzz/fuzz_case.h"
+#include "oracle/fuzz_case.h"
 
 #include <fstream>
 

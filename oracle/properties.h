@@ -3,8 +3,8 @@
 // files is never turned against the contestant.
 #pragma once
 
-#include "fuzz/fuzz_case.h"
-#include "tests/support/run_process.h"
+#include "oracle/fuzz_case.h"
+#include "oracle/run_process.h"
 
 #include <string>
 #include <vector>

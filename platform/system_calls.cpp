@@ -1,4 +1,4 @@
-#include "stream/system_calls.h"
+#include "platform/system_calls.h"
 
 #include <cerrno>
 #include <csignal>
@@ -51,8 +51,8 @@ bool isFolder(const char* path) {
     return stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A stream for reading over a handle opened only for writing: every read of
-// it fails, as reading a folder does on POSIX.
+// The C runtime has no inodes: two names of one file have one full path, in
+// some letter case, as the file system ignores case.
 bool sameExistingFile(const char* a, const char* b) {
     struct stat info;
     char fullA[_MAX_PATH], fullB[_MAX_PATH];
@@ -60,6 +60,8 @@ bool sameExistingFile(const char* a, const char* b) {
            _fullpath(fullB, b, sizeof fullB) != nullptr && _stricmp(fullA, fullB) == 0;
 }
 
+// A stream for reading over a handle opened only for writing: every read of
+// it fails, as reading a folder does on POSIX.
 std::FILE* openFolderForReading(const char* path) {
     if (!isFolder(path)) return nullptr;
     const int writeOnly = _open("NUL", _O_WRONLY | _O_BINARY);

@@ -1,4 +1,4 @@
-#include "fuzz/answer_model.h"
+#include "oracle/answer_model.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "fuzz/run_case.h"
+#include "oracle/run_case.h"
 
-#include "tests/support/temp_dir.h"
+#include "oracle/temp_dir.h"
 
 RunRecord runCase(const std::string& checker, const FuzzCase& fuzzCase, int timeLimitMs) {
     TempDir dir;

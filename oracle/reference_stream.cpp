@@ -1,4 +1,4 @@
-#include "tests/reference/reference_stream.h"
+#include "oracle/reference_stream.h"
 
 #include "stream/in_stream.h"
 

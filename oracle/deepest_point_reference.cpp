@@ -1,4 +1,4 @@
-#include "tests/reference/deepest_point_reference.h"
+#include "oracle/deepest_point_reference.h"
 
 #include <cmath>
 #include <limits>

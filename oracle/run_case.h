@@ -1,8 +1,8 @@
 // Runs the checker on one case in a fresh folder and keeps all that it left.
 #pragma once
 
-#include "fuzz/fuzz_case.h"
-#include "fuzz/properties.h"
+#include "oracle/fuzz_case.h"
+#include "oracle/properties.h"
 
 #include <string>
 

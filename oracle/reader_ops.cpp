@@ -1,7 +1,6 @@
-#include "tests/reference/reader_ops.h"
+#include "oracle/reader_ops.h"
 
 #include "stream/first_lines.h"
-#include "verdict/refusal_hook.h"
 
 #include <cstdint>
 #include <cstring>
@@ -9,7 +8,16 @@
 
 namespace {
 
-void throwRefusal(int result, const char* message) { throw Refusal{result, message}; }
+// The codes the verdict routine gives a refusal and a fail before it judges
+// them by the stream's role, as the reference gives them.
+constexpr int refusedCode = 2;
+constexpr int failedCode = 3;
+
+void throwRefusal(InStream&, StreamStop stop, const char* message) {
+    throw Refusal{stop == StreamStop::refused ? refusedCode : failedCode, message};
+}
+
+StreamStopHandler installedBefore = nullptr;
 
 std::string bitsOf(double value) {
     std::uint64_t bits;
@@ -66,8 +74,11 @@ std::string apply(Stream& in, ReaderOp op) {
 
 }  // namespace
 
-CatchRefusals::CatchRefusals() { refusalHook = throwRefusal; }
-CatchRefusals::~CatchRefusals() { refusalHook = nullptr; }
+CatchRefusals::CatchRefusals() {
+    installedBefore = streamStopHandler;
+    streamStopHandler = throwRefusal;
+}
+CatchRefusals::~CatchRefusals() { streamStopHandler = installedBefore; }
 
 std::string keptOfLine(const std::string& line, std::size_t keep) { return line.substr(0, keep); }
 

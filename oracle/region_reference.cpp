@@ -1,4 +1,4 @@
-#include "tests/reference/region_reference.h"
+#include "oracle/region_reference.h"
 
 #include "region/wide_int.h"
 

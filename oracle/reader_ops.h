@@ -3,8 +3,8 @@
 // or the refusal's code and message.
 #pragma once
 
+#include "oracle/reference_stream.h"
 #include "stream/in_stream.h"
-#include "tests/reference/reference_stream.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "verdict/verdict_text.h"
+#include "checker/verdict_text.h"
 
 #include "verdict/number_text.h"
 #include "verdict/text_escape.h"

@@ -1,4 +1,4 @@
-#include "tests/support/run_process.h"
+#include "oracle/run_process.h"
 
 #include <cerrno>
 #include <chrono>
