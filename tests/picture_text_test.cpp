@@ -1,7 +1,9 @@
 // The picture's own pieces, tested directly: numbers in their compact form,
-// lines from the files escaped and cut, and the choice of the segments drawn.
+// canvas numbers, lines from the files escaped and cut, and the choice of the
+// segments drawn.
 #include "picture/picture_text.h"
 #include "picture/segment_choice.h"
+#include "picture/svg_writing.h"
 
 #include "checker/signed_distance.h"
 
@@ -160,6 +162,40 @@ TEST(PictureText, QuotedLinesAreEscapedAndCutBetweenCharacters) {
         const TextRun run = quotedLine(row.line, row.width, 16);
         EXPECT_EQ(run.markup, "&quot;" + row.markup + "&quot;");
         EXPECT_LE(run.width, row.width);
+    }
+}
+
+// One rule for every canvas number: the exact value rounded, halves away from
+// zero, after the clamp. A double is a half step only as an odd number of
+// eighths (for two places); 2.675 and 1.005 lie below their halves.
+TEST(CanvasNumber, RoundsTheExactValueHalvesAwayFromZeroAfterTheClamp) {
+    const struct {
+        double value;
+        int places;
+        const char* text;
+    } rows[] = {
+        {0.125, 2, "0.13"},        {-0.125, 2, "-0.13"},     {0.375, 2, "0.38"},     {1000.875, 2, "1000.88"},
+        {2.675, 2, "2.67"},        {1.005, 2, "1.00"},       {-1.005, 2, "-1.00"},   {-0.001, 2, "0.00"},
+        {3, 2, "3.00"},            {2e6, 2, "1000000.00"},   {-3e9, 2, "-1000000.00"},
+        {NAN, 2, "0.00"},          {INFINITY, 2, "0.00"},    {-INFINITY, 0, "0"},
+        {12.5, 0, "13"},           {-12.5, 0, "-13"},        {800, 0, "800"},        {0.49999999999999994, 0, "0"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(canvasNumber(row.value, row.places), row.text) << row.value;
+}
+
+// Against printf's exact rounding, which differs only on the exact halves:
+// values on, just below and just above the double nearest each half step,
+// where the product by 100 rounds onto the half.
+TEST(CanvasNumber, AgreesWithTheExactExpansionBesideEveryHalf) {
+    std::mt19937_64 random(35);
+    std::uniform_int_distribution<long long> steps(-100000000, 100000000);
+    for (int round = 0; round < 200000; ++round) {
+        const double half = (static_cast<double>(steps(random)) + 0.5) / 100;
+        for (double value : {half, std::nextafter(half, -INFINITY), std::nextafter(half, INFINITY)}) {
+            const bool tie = std::fabs(std::fmod(value * 8, 2)) == 1;
+            if (tie) continue;
+            ASSERT_EQ(canvasNumber(value), fixedText(value, 2)) << fixedText(value, 30);
+        }
     }
 }
 
