@@ -1,7 +1,5 @@
 #include "picture/svg_writing.h"
 
-#include "verdict/number_text.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -13,23 +11,12 @@ double onCanvas(double value) {
     return std::max(-1e6, std::min(1e6, value));
 }
 
-// The value in steps of 10^-places, rounded from its exact value, halves away
-// from zero. The product rounded to a double lies on the same side of a half
-// step as the exact one, or on it; only then is the exact expansion asked,
-// unless the value itself is a half step, which a double is only as an odd
-// multiple of 2^-(places + 1) (0.125 for two places).
+// The value in steps of 10^-places, halves away from zero. The steps are
+// those of the value times 10^places as a double, the same on every machine.
 long long canvasSteps(double value, int places) {
     double scale = 1;
     for (int i = 0; i < places; ++i) scale *= 10;
-    const double product = value * scale;
-    const double steps = std::round(product);
-    if (std::fabs(product - steps) != 0.5 || std::fabs(std::fmod(std::ldexp(value, places + 1), 2)) == 1) {
-        return static_cast<long long>(steps);
-    }
-    // Not a tie, so printf's rounding, ties to even, gives the nearest.
-    std::string digits = fixedText(value, places);
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    return std::stoll(digits);
+    return std::llround(value * scale);
 }
 
 }  // namespace

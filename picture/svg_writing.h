@@ -14,7 +14,8 @@ void appendFormat(std::string& svg, const char* format, ...) __attribute__((form
 
 /// A canvas coordinate or length with `places` decimals (two, or none for
 /// the canvas's own whole sizes): clamped to a million either way (0 for what
-/// is not finite), then rounded from its exact value, halves away from zero.
+/// is not finite), then rounded, halves away from zero, as its product by
+/// 10^places is in doubles ("0.13" for 0.125; "-0.13" for -0.125).
 void appendCoordinate(std::string& svg, double value, int places = 2);
 /// The same as a text of its own, for appendFormat's "%s".
 std::string canvasNumber(double value, int places = 2);
