@@ -24,7 +24,7 @@ const char* regionWord(RegionKind kind) {
 // token of hundreds of megabytes: rendered as the contracts render their
 // text, in a line that a page of the jury's first 2,000 bytes shows whole.
 std::string shownLine(const std::string& key, const std::string& text) {
-    return key + boundedText(text, juryShownBytes - key.size() - 1, TextForm::utf8) + "\n";
+    return boundedLine(key, text, juryShownBytes, TextForm::utf8);
 }
 
 std::string depthText(double depth) { return std::isinf(depth) ? "unbounded" : shortestNumber(depth); }

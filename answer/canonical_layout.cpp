@@ -1,6 +1,7 @@
 #include "answer/canonical_layout.h"
 
 #include "checker/impossible_word.h"
+#include "verdict/text_escape.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -8,9 +9,9 @@
 
 namespace {
 
-// What a refusal quotes of a first line or a token: enough to recognise it,
-// never a whole generated line of megabytes.
-constexpr std::size_t quotedBytes = 40;
+// The most bytes a refusal quotes of a first line or a token, the mark of the
+// cut included: enough to recognise it, never a whole generated line of megabytes.
+constexpr std::size_t quotedBytes = 64;
 constexpr std::int64_t int32Bound = 2147483648;  // the magnitude of the smallest 32-bit integer
 
 bool isBlank(int c) { return c == ' ' || c == '\t'; }
@@ -46,8 +47,7 @@ std::string describeAtLineStart(int c) { return c == '\n' ? "an empty line" : de
 // as are quoted. The bytes stay as they are: the report escapes what it
 // quotes, once.
 std::string quoted(const std::string& start, std::int64_t length) {
-    const bool cut = length > static_cast<std::int64_t>(quotedBytes);
-    return "\"" + (cut ? start.substr(0, quotedBytes) : start) + (cut ? "..." : "") + "\"";
+    return "\"" + boundedText(start, static_cast<std::uint64_t>(length), quotedBytes, TextForm::asRead) + "\"";
 }
 
 // The end of the line at `p` (after its line feed) when it holds `n`
@@ -262,9 +262,8 @@ private:
     bool judgeInteger(std::int64_t at, const char* text, std::int64_t shown, std::int64_t length,
                       std::int64_t signBytes, std::int64_t digits, bool onlyDigits, std::int64_t& value) {
         const auto refuse = [&](const char* expected) {
-            const std::int64_t quoteBytes = shown < 41 ? shown : 41;
             return fault(at, std::string("expected ") + expected + ", found " +
-                                 quoted(std::string(text, static_cast<std::size_t>(quoteBytes)), length));
+                                 quoted(std::string(text, static_cast<std::size_t>(shown)), length));
         };
         if (!onlyDigits || digits == 0) return refuse("an integer");
         if (text[0] == '+') return refuse("an integer without \"+\"");

@@ -4,9 +4,6 @@
 
 #include <string>
 
-/// Appends `text` to `out` so that it can stand inside an XML element.
-void xmlSafeWrite(std::string& out, const char* text);
-
 /// Creates or empties the report file and writes the verdict into it. False
 /// when the file could not be opened, written or closed.
 bool writeReport(int result, const std::string& message);

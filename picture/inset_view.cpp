@@ -81,12 +81,13 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
                true);
     appendPath(svg, "lk", {mark.right, mark.top, panel.left, panel.top}, false);
 
+    const std::string place = "x=\"" + canvasNumber(panel.left) + "\" y=\"" + canvasNumber(panel.top) + "\" width=\"" +
+                              canvasNumber(insetPanel::width) + "\" height=\"" + canvasNumber(insetPanel::height) + "\"";
     appendFormat(svg,
-                 "<rect class=\"panel\" x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\"/>\n"
-                 "<clipPath id=\"inset\"><rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\"/></clipPath>\n"
+                 "<rect class=\"panel\" %s/>\n"
+                 "<clipPath id=\"inset\"><rect %s/></clipPath>\n"
                  "<g clip-path=\"url(#inset)\">\n",
-                 panel.left, panel.top, insetPanel::width, insetPanel::height, panel.left, panel.top,
-                 insetPanel::width, insetPanel::height);
+                 place.c_str(), place.c_str());
     if (region != nullptr) {
         shadeRegion(svg, *region, zoom, reach);
     }
@@ -144,8 +145,8 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
         appendPath(svg, "dim", {px, py, fx, fy}, false);
         labels.avoid(Box{std::min(px, fx), std::min(py, fy), std::max(px, fx), std::max(py, fy)}.grown(2));
     }
-    appendFormat(svg, "<circle class=\"pt\" cx=\"%.2f\" cy=\"%.2f\" r=\"4\" fill=\"%s\"/>\n", px, py,
-                 j.accepted ? "#2f9e44" : "#e03131");
+    appendFormat(svg, "<circle class=\"pt\" cx=\"%s\" cy=\"%s\" r=\"4\" fill=\"%s\"/>\n", canvasNumber(px).c_str(),
+                 canvasNumber(py).c_str(), j.accepted ? "#2f9e44" : "#e03131");
     labels.avoid(Box{px - 5, py - 5, px + 5, py + 5});
 
     const double zoomFactor = compactNumberValue(compactNumber(zoom.scale / frame.scale, 3));
@@ -200,7 +201,8 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
             ay = cy + (ax - cx) * dy / dx;
         }
         if (!dots.holds(Box{ax, ay, ax, ay})) continue;
-        appendFormat(svg, "<circle class=\"ld\" cx=\"%.2f\" cy=\"%.2f\" r=\"2.5\"/>\n", ax, ay);
+        appendFormat(svg, "<circle class=\"ld\" cx=\"%s\" cy=\"%s\" r=\"2.5\"/>\n", canvasNumber(ax).c_str(),
+                     canvasNumber(ay).c_str());
         labels.avoid(Box{ax - 3, ay - 3, ax + 3, ay + 3});
         dotted.push_back({foot.index, ax, ay, 0, 0});
     }

@@ -2,11 +2,9 @@
 
 #include "stream/real_text.h"
 #include "verdict/number_text.h"
-#include "verdict/utf8_character.h"
+#include "verdict/text_escape.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 
 namespace {
 
@@ -19,33 +17,6 @@ double asciiWidth(char c) {
     if (c == 'm' || c == 'w' || c == 'M' || c == 'W' || c == '@' || c == '%') return wideEm;
     if (c >= 'A' && c <= 'Z') return capitalEm;
     return asciiEm;
-}
-
-void escapeAscii(std::string& out, char c) {
-    switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    default: out += c;
-    }
-}
-
-// Text content only: the picture never puts such text in an attribute, so a
-// double quote stays as it is.
-// The length of the UTF-8 character at `at` that XML can hold and a font can
-// show, or 0 when the byte there must be shown as \xNN.
-std::size_t printableCharacter(const std::string& s, std::size_t at) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data()) + at;
-    if (p[0] >= 0x20 && p[0] < 0x7f) return 1;
-    if (p[0] < 0x80) return 0;
-    const std::size_t length = utf8CharacterLength(p, s.size() - at);
-    if (length == 0) return 0;
-    std::uint32_t code = p[0] & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) code = code << 6 | (p[i] & 0x3f);
-    // XML 1.0 has no room for U+FFFE and U+FFFF, and a C1 control shows as
-    // nothing a reader can see.
-    const bool allowed = !(code >= 0x80 && code <= 0x9f) && code != 0xfffe && code != 0xffff;
-    return allowed ? length : 0;
 }
 
 // A subnormal holds fewer figures than ten digits show: 1e-320 is 2024 steps
@@ -103,46 +74,26 @@ double textWidth(const std::string& ascii, double fontSize, bool bold) {
 
 TextRun plainText(const std::string& ascii, double fontSize, bool bold) {
     TextRun run;
-    for (char c : ascii) escapeAscii(run.markup, c);
+    xmlSafeWrite(run.markup, ascii.c_str(), XmlEncoding::utf8);
     run.width = textWidth(ascii, fontSize, bold);
     return run;
 }
 
 TextRun quotedLine(const std::string& line, double maxWidth, double fontSize) {
-    const double ellipsis = wideEm * fontSize;
-    TextRun run = plainText("\"", fontSize);
-    // The run holds the opening quote; the closing one and the ellipsis must still fit.
-    const double budget = maxWidth - textWidth("\"", fontSize) - ellipsis;
-    for (std::size_t at = 0; at < line.size();) {
-        const std::size_t length = printableCharacter(line, at);
-        std::string shown;
-        double width;
-        if (length == 1 && line[at] == '\\') {
-            // Doubled, so that a line's own "\x80" does not read as the escape of byte 0x80.
-            shown = "\\\\";
-            width = textWidth(shown, fontSize);
-        } else if (length == 1) {
-            escapeAscii(shown, line[at]);
-            width = asciiWidth(line[at]) * fontSize;
-        } else if (length > 1) {
-            shown = line.substr(at, length);
-            width = wideEm * fontSize;
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(line[at]));
-            shown = hex;
-            width = textWidth(shown, fontSize);
-        }
-        if (run.width + width > budget) {
-            run.markup += "\xe2\x80\xa6";  // …
-            run.width += ellipsis;
-            break;
-        }
-        run.markup += shown;
-        run.width += width;
-        at += length == 0 ? 1 : length;
+    const double quote = textWidth("\"", fontSize);
+    // A character outside ASCII takes at most a full em; an escape is ASCII.
+    const auto width = [fontSize](const std::string& piece) {
+        return static_cast<unsigned char>(piece[0]) < 0x80 ? textWidth(piece, fontSize) : wideEm * fontSize;
+    };
+    const TextCut cut = cutText(line, line.size(), TextForm::picture, maxWidth - 2 * quote, wideEm * fontSize, width);
+    TextRun run;
+    xmlSafeWrite(run.markup, cut.shown.c_str(), XmlEncoding::utf8);
+    run.width = cut.weight;
+    if (!cut.whole) {
+        run.markup += "\xe2\x80\xa6";  // …
+        run.width += wideEm * fontSize;
     }
-    return run + plainText("\"", fontSize);
+    return plainText("\"", fontSize) + run + plainText("\"", fontSize);
 }
 
 TextRun operator+(TextRun left, const TextRun& right) {

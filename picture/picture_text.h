@@ -44,9 +44,10 @@ double textWidth(const std::string& ascii, double fontSize, bool bold = false);
 /// ASCII text the program itself wrote, escaped for XML.
 TextRun plainText(const std::string& ascii, double fontSize, bool bold = false);
 
-/// A line from a file between double quotes, cut between characters to take
-/// at most `maxWidth` (and then ended with "…"). Bytes that are not printable
-/// UTF-8, or that XML cannot hold, are shown as \xNN, and a backslash as \\.
+/// A line from a file between double quotes, in the picture's form of the
+/// text (verdict/text_escape.h): bytes that are not printable UTF-8, or that
+/// XML cannot hold, are shown as \xNN, and a backslash as \\. Where it would
+/// take more than `maxWidth`, cut between characters and ended with "…".
 TextRun quotedLine(const std::string& line, double maxWidth, double fontSize);
 
 /// Two runs one after the other.

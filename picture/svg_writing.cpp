@@ -1,14 +1,27 @@
 #include "picture/svg_writing.h"
 
-#include "verdict/number_text.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
 
-// The conversions the pictures use, each as glibc writes it: "%s", "%d" and
-// "%.Nf", the last through the exact formatting, since other C runtimes round
-// a double's expansion differently.
+namespace {
+
+double onCanvas(double value) {
+    if (!std::isfinite(value)) return 0;
+    return std::max(-1e6, std::min(1e6, value));
+}
+
+// The value in steps of 10^-places, halves away from zero. The steps are
+// those of the value times 10^places as a double, the same on every machine.
+long long canvasSteps(double value, int places) {
+    double scale = 1;
+    for (int i = 0; i < places; ++i) scale *= 10;
+    return std::llround(value * scale);
+}
+
+}  // namespace
+
+// The conversions the pictures use, each as glibc writes it.
 void appendFormat(std::string& svg, const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -22,10 +35,6 @@ void appendFormat(std::string& svg, const char* format, ...) {
             svg += va_arg(args, const char*);
         } else if (*p == 'd') {
             svg += std::to_string(va_arg(args, int));
-        } else if (*p == '.') {
-            int places = 0;
-            while (*++p >= '0' && *p <= '9') places = places * 10 + (*p - '0');
-            svg += fixedText(va_arg(args, double), places);  // *p is the 'f'
         } else {
             svg += *p;  // "%%"
         }
@@ -33,31 +42,33 @@ void appendFormat(std::string& svg, const char* format, ...) {
     va_end(args);
 }
 
-double onCanvas(double value) {
-    if (!std::isfinite(value)) return 0;
-    return std::max(-1e6, std::min(1e6, value));
-}
-
 // Written by hand: printf's exact conversion of a double is most of the cost
 // of a picture's 16,000 numbers. The value is within a million, so its
 // hundredths fit an integer.
-void appendCoordinate(std::string& svg, double value) {
-    long long hundredths = std::llround(onCanvas(value) * 100);
-    if (hundredths < 0) {
+void appendCoordinate(std::string& svg, double value, int places) {
+    long long steps = canvasSteps(onCanvas(value), places);
+    if (steps < 0) {
         svg += '-';
-        hundredths = -hundredths;
+        steps = -steps;
     }
-    char digits[24];
+    char digits[32];
     int at = sizeof digits;
-    digits[--at] = static_cast<char>('0' + hundredths % 10);
-    digits[--at] = static_cast<char>('0' + hundredths / 10 % 10);
-    digits[--at] = '.';
-    long long whole = hundredths / 100;
+    for (int i = 0; i < places; ++i) {
+        digits[--at] = static_cast<char>('0' + steps % 10);
+        steps /= 10;
+    }
+    if (places > 0) digits[--at] = '.';
     do {
-        digits[--at] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
+        digits[--at] = static_cast<char>('0' + steps % 10);
+        steps /= 10;
+    } while (steps != 0);
     svg.append(digits + at, sizeof digits - at);
+}
+
+std::string canvasNumber(double value, int places) {
+    std::string text;
+    appendCoordinate(text, value, places);
+    return text;
 }
 
 void appendPath(std::string& svg, const char* classes, std::initializer_list<double> coordinates, bool closed) {

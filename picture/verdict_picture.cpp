@@ -35,10 +35,11 @@ constexpr std::size_t firstLineKept = 1024;
 constexpr std::size_t fewLines = 200;
 
 void openPicture(std::string& svg, double width, double height) {
+    const std::string w = canvasNumber(width, 0), h = canvasNumber(height, 0);
     appendFormat(svg,
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f %.0f\">\n",
-                 width, height, width, height);
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%s\" height=\"%s\" viewBox=\"0 0 %s %s\">\n",
+                 w.c_str(), h.c_str(), w.c_str(), h.c_str());
     svg +=
         "<style>"
         "text{font-family:sans-serif;font-size:13px;fill:#222}"
@@ -85,18 +86,20 @@ void openPicture(std::string& svg, double width, double height) {
                  {"afw", widestArrowheadSize, "#e03131"},
                  {"ap", arrowheadSize, "#000"}};
     for (const auto& head : heads) {
+        const std::string size = canvasNumber(head.size, 0);
         appendFormat(svg,
-                     "<marker id=\"%s\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"%.0f\" "
-                     "markerHeight=\"%.0f\" markerUnits=\"userSpaceOnUse\" orient=\"auto\">"
+                     "<marker id=\"%s\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"%s\" "
+                     "markerHeight=\"%s\" markerUnits=\"userSpaceOnUse\" orient=\"auto\">"
                      "<path d=\"M0 0L10 5L0 10z\" fill=\"%s\"/></marker>",
-                     head.id, head.size, head.size, head.colour);
+                     head.id, size.c_str(), size.c_str(), head.colour);
     }
     svg += emptyingArrowheads();
     svg += "</defs>\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
 }
 
 void caption(std::string& svg, int line, const TextRun& text, bool title = false) {
-    appendFormat(svg, "<text x=\"%.0f\" y=\"%d\"%s>", captionLeft, 26 + 20 * line, title ? " class=\"cap\"" : "");
+    appendFormat(svg, "<text x=\"%s\" y=\"%s\"%s>", canvasNumber(captionLeft, 0).c_str(),
+                 canvasNumber(26 + 20 * line, 0).c_str(), title ? " class=\"cap\"" : "");
     svg += text.markup;
     svg += "</text>\n";
 }
@@ -239,8 +242,9 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
                             Box{canvas::left, canvas::top, canvas::right, canvas::bottom});
     }
     const Box plot{canvas::left, canvas::top, canvas::right, canvas::bottom};
-    appendFormat(svg, "<rect class=\"vf\" x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\"/>\n", plot.left, plot.top,
-                 plot.right - plot.left, plot.bottom - plot.top);
+    appendFormat(svg, "<rect class=\"vf\" x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"/>\n",
+                 canvasNumber(plot.left, 0).c_str(), canvasNumber(plot.top, 0).c_str(),
+                 canvasNumber(plot.right - plot.left, 0).c_str(), canvasNumber(plot.bottom - plot.top, 0).c_str());
     judgedCaption(svg, additions.title.empty() ? resultRow(result).pictureWord : additions.title, j, choice,
                   greenMeaning(additions.region, shown));
     svg += region;
@@ -331,8 +335,8 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
         labels.avoid(Box{deepX - 8, deepY - 8, deepX + 8, deepY + 8});
     }
     if (frame.pointFramed) {
-        appendFormat(svg, "<circle class=\"pt\" cx=\"%.2f\" cy=\"%.2f\" r=\"5\" fill=\"%s\"/>\n", onCanvas(px),
-                     onCanvas(py), result == resultOk ? "#2f9e44" : "#e03131");
+        appendFormat(svg, "<circle class=\"pt\" cx=\"%s\" cy=\"%s\" r=\"5\" fill=\"%s\"/>\n", canvasNumber(px).c_str(),
+                     canvasNumber(py).c_str(), result == resultOk ? "#2f9e44" : "#e03131");
         labels.avoid(Box{px - 6, py - 6, px + 6, py + 6});
     } else {
         drawFarPoint(svg, frame, j, labels);

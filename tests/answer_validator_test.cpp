@@ -673,8 +673,9 @@ const CheckerCase layoutCases[] = {
             "line 3, byte 1: expected a 32-bit integer, found \"2147483648\""),
     refused("not an integer", replaced(dodecagon, "1000 0", "1e3 0"), pointClaim,
             "line 3, byte 1: expected an integer, found \"1e3\""),
-    refused("token of 60 digits, quoted in part", replaced(dodecagon, "1000 0", std::string(60, '7') + " 0"),
-            pointClaim, "line 3, byte 1: expected a 32-bit integer, found \"" + std::string(40, '7') + "...\""),
+    refused("token of 80 digits, quoted in part", replaced(dodecagon, "1000 0", std::string(80, '7') + " 0"),
+            pointClaim,
+            "line 3, byte 1: expected a 32-bit integer, found \"" + std::string(45, '7') + "\xE2\x80\xA6 [35 more bytes]\""),
     refused("empty first line", "\n" + dodecagon, "", "line 1, byte 1: expected the first line, found an empty line"),
     // No byte at all is no answer, whatever the layout: refused as the checker fails it.
     refused("empty file", "", "", "Answer file is empty (standard input)"),
@@ -686,8 +687,8 @@ const CheckerCase layoutCases[] = {
             "line 3, byte 5: expected one space between integers, found byte 255 (0xff)"),
     refused("carriage return after the count", replaced(dodecagon, "12\n", "12\r\n"), pointClaim,
             "line 2, byte 3: expected a line feed, found a carriage return (0x0d)"),
-    refused("long first line, quoted in part", std::string(50, 'P') + "\n0\n", "",
-            "line 1, byte 1: " + notPointLine + "\"" + std::string(40, 'P') + "...\""),
+    refused("long first line, quoted in part", std::string(100, 'P') + "\n0\n", "",
+            "line 1, byte 1: " + notPointLine + "\"" + std::string(44, 'P') + "\xE2\x80\xA6 [56 more bytes]\""),
     // What the report quotes it escapes once, as the contracts do.
     refused("backslash in the first line", replaced(dodecagon, "Point", "Po\\x41nt"), "",
             "line 1, byte 1: " + notPointLine + "\"Po\\\\x41nt\""),

@@ -38,8 +38,9 @@ TEST(CanonicalLayout, FaultsAreCountedAcrossBlockEnds) {
     const std::string longLine(300, 'P');
     EXPECT_EQ(faultOf(longLine + "\n0\n", &longLine), "none");
     EXPECT_EQ(faultOf(longLine + "Q\n0\n", &longLine),
-              "line 1, byte 1: expected the first line \"" + std::string(40, 'P') + "...\" or \"Impossible\", found \"" +
-                  std::string(40, 'P') + "...\"");
+              "line 1, byte 1: expected the first line \"" + std::string(44, 'P') +
+                  "\xE2\x80\xA6 [256 more bytes]\" or \"Impossible\", found \"" + std::string(44, 'P') +
+                  "\xE2\x80\xA6 [257 more bytes]\"");
 }
 
 TEST(CanonicalLayout, ClaimIsToldOnceTheFirstLineIsWhole) {

@@ -1,6 +1,8 @@
 // Every bundled example judged by every executable, each in its own contract,
-// and its answer proved by the answer validator.
+// its answer proved by the answer validator, and its kept picture the one
+// checker-picture draws today.
 #include "tests/support/checker_case.h"
+#include "tests/support/example_pictures.h"
 #include "tests/support/test_names.h"
 
 #include <fstream>
@@ -94,5 +96,17 @@ class Examples : public testing::TestWithParam<CheckerCase> {};
 TEST_P(Examples, JudgedInEveryContract) { expectCheckerCase(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Examples, testing::ValuesIn(rows()), ROW_NAMES);
+
+// A picture kept beside an example goes stale silently when the drawing
+// changes; docs/picture.md shows it.
+TEST(ExamplePictures, AreWhatCheckerPictureDrawsToday) {
+    for (const std::string& example : picturedExamples()) {
+        const std::string drawn = drawExamplePicture(EXAMPLES_DIR, example);
+        ASSERT_FALSE(drawn.empty()) << example;
+        EXPECT_TRUE(drawn == exampleFile(example, "picture.svg"))
+            << "examples/" << example << "/picture.svg is not what checker-picture draws; write it afresh with "
+            << "cmake --build <build folder> --target example_pictures";
+    }
+}
 
 }  // namespace

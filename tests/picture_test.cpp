@@ -4,6 +4,7 @@
 // segments, and no text from the files reaches it; checker-icpc's picture is
 // the same but for the strips it draws in place of the region.
 #include "tests/support/checker_case.h"
+#include "tests/support/example_pictures.h"
 #include "tests/support/executables.h"
 #include "oracle/run_process.h"
 #include "tests/support/task_fixtures.h"
@@ -302,32 +303,6 @@ std::string readExample(const std::string& name, const std::string& file) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-// A regular polygon of 10^6 vertices on a circle of radius 10^8, rounded to
-// integers, with the point 0.001 outside the middle of its first edge: the
-// faults are far below a pixel of a view that frames the whole polygon.
-std::pair<std::string, std::string> millionGon() {
-    constexpr int n = 1000000;
-    constexpr double radius = 1e8;
-    std::string answer = "p\n1000000\n";
-    const auto vertex = [&](int i) {
-        const double angle = 2 * M_PI * (i % n) / n;
-        return std::pair<long long, long long>{std::llround(radius * std::cos(angle)), std::llround(radius * std::sin(angle))};
-    };
-    char line[64];
-    for (int i = 0; i < n; ++i) {
-        const auto [x1, y1] = vertex(i);
-        const auto [x2, y2] = vertex(i + 1);
-        std::snprintf(line, sizeof line, "%lld %lld %lld %lld\n", x1, y1, x2, y2);
-        answer += line;
-    }
-    const auto [x1, y1] = vertex(0);
-    const auto [x2, y2] = vertex(1);
-    const double dx = static_cast<double>(x2 - x1), dy = static_cast<double>(y2 - y1), length = std::hypot(dx, dy);
-    std::snprintf(line, sizeof line, "p\n%.6f %.6f\n", (x1 + x2) / 2.0 + 0.001 * dy / length,
-                  (y1 + y2) / 2.0 - 0.001 * dx / length);
-    return {line, answer};
 }
 
 bool rendersWithARealRenderer(const std::string& svg) {

@@ -1,7 +1,9 @@
 // The picture's own pieces, tested directly: numbers in their compact form,
-// lines from the files escaped and cut, and the choice of the segments drawn.
+// canvas numbers, lines from the files escaped and cut, and the choice of the
+// segments drawn.
 #include "picture/picture_text.h"
 #include "picture/segment_choice.h"
+#include "picture/svg_writing.h"
 
 #include "checker/signed_distance.h"
 
@@ -137,26 +139,46 @@ TEST(PictureText, QuotedLinesAreEscapedAndCutBetweenCharacters) {
     const struct {
         std::string line;
         double width;
-        std::string markup;
+        std::string markup;  // between the quotes
     } rows[] = {
-        {"Point", 200, "\"Point\""},
-        {"a<b&c>\"d\"", 400, "\"a&lt;b&amp;c&gt;\"d\"\""},
-        {std::string("\x01\t\x7f", 3), 400, "\"\\x01\\x09\\x7F\""},
-        {"a\\x80", 400, "\"a\\\\x80\""},
+        {"Point", 200, "Point"},
+        {"a<b&c>\"d\"", 400, "a&lt;b&amp;c&gt;&quot;d&quot;"},
+        {std::string("\x01\t\x7f", 3), 400, "\\x01\\x09\\x7F"},
+        {"a\\x80", 400, "a\\\\x80"},
         // An invalid byte, a lone continuation byte, an overlong form, a surrogate, a C1 control.
-        {"\xff\x80\xc0\xaf\xed\xa0\x80\xc2\x85", 800, "\"\\xFF\\x80\\xC0\\xAF\\xED\\xA0\\x80\\xC2\\x85\""},
-        {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", 200, "\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\""},
+        {"\xff\x80\xc0\xaf\xed\xa0\x80\xc2\x85", 800, "\\xFF\\x80\\xC0\\xAF\\xED\\xA0\\x80\\xC2\\x85"},
+        {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", 200, "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"},
+        // XML 1.0 has no room for U+FFFE and U+FFFF; U+FFFD it holds.
+        {"\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbd", 400, "\\xEF\\xBF\\xBE\\xEF\\xBF\\xBF\xef\xbf\xbd"},
         // Cut after whole characters, with an ellipsis: room for the quotes,
         // five digits (0.62 em each) or two full-em characters, and the ellipsis.
-        {"0123456789", 0.62 * 16 * 7 + 16 + 0.5, "\"01234\xe2\x80\xa6\""},
-        {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 0.62 * 16 * 2 + 16 * 3 + 0.5, "\"\xc3\xa9\xc3\xa9\xe2\x80\xa6\""},
+        {"0123456789", 0.62 * 16 * 7 + 16 + 0.5, "01234\xe2\x80\xa6"},
+        {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 0.62 * 16 * 2 + 16 * 3 + 0.5, "\xc3\xa9\xc3\xa9\xe2\x80\xa6"},
+        // What fits whole needs no room for the ellipsis.
+        {"0123456", 0.62 * 16 * 9 + 0.5, "0123456"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line);
         const TextRun run = quotedLine(row.line, row.width, 16);
-        EXPECT_EQ(run.markup, row.markup);
+        EXPECT_EQ(run.markup, "&quot;" + row.markup + "&quot;");
         EXPECT_LE(run.width, row.width);
     }
+}
+
+// One rule for every canvas number, the paths' and the circles' alike:
+// clamped, then halves away from zero, never a negative zero.
+TEST(CanvasNumber, RoundsHalvesAwayFromZeroAfterTheClamp) {
+    const struct {
+        double value;
+        int places;
+        const char* text;
+    } rows[] = {
+        {0.125, 2, "0.13"},      {-0.125, 2, "-0.13"},  {0.375, 2, "0.38"},        {1000.875, 2, "1000.88"},
+        {0.124, 2, "0.12"},      {-0.001, 2, "0.00"},   {3, 2, "3.00"},            {2e6, 2, "1000000.00"},
+        {-3e9, 2, "-1000000.00"}, {NAN, 2, "0.00"},     {INFINITY, 2, "0.00"},     {-INFINITY, 0, "0"},
+        {12.5, 0, "13"},         {-12.5, 0, "-13"},     {800, 0, "800"},           {0.49999999999999994, 0, "0"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(canvasNumber(row.value, row.places), row.text) << row.value;
 }
 
 // Vertical segments running up at x = -k: the point (0, 0) lies k to the

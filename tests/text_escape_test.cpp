@@ -86,9 +86,18 @@ class EscapeText : public testing::TestWithParam<EscapeRow> {};
 TEST_P(EscapeText, WritesWhatTheFormCannotHoldAsEscapes) {
     EXPECT_EQ(escapeText(GetParam().text, TextForm::utf8), GetParam().utf8);
     EXPECT_EQ(escapeText(GetParam().text, TextForm::printableAscii), GetParam().ascii);
+    // A picture shows what the UTF-8 form keeps; a text escaped later is left as read.
+    EXPECT_EQ(escapeText(GetParam().text, TextForm::picture), GetParam().utf8);
+    EXPECT_EQ(escapeText(GetParam().text, TextForm::asRead), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EscapeText, testing::ValuesIn(escapeRows));
+
+TEST(EscapeText, ThePictureFormAlsoEscapesWhatXmlCannotHold) {
+    const std::string nonCharacters = "\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD";
+    EXPECT_EQ(escapeText(nonCharacters, TextForm::picture), "\\xEF\\xBF\\xBE\\xEF\\xBF\\xBF\xEF\xBF\xBD");
+    EXPECT_EQ(escapeText(nonCharacters, TextForm::utf8), nonCharacters);
+}
 
 TEST(EscapeText, RandomBytesComeOutValidAndReadBackWhole) {
     std::mt19937 random(17);
@@ -141,6 +150,17 @@ TEST_P(BoundedText, CutsBetweenCharactersAndSaysWhatIsLeftOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BoundedText, testing::ValuesIn(boundRows));
+
+// The start of a longer text, as a reader keeps it: the count is of the
+// whole text, and what the start holds whole is whole only when the text is.
+TEST(BoundedText, CountsTheWholeTextOfWhichItHoldsTheStart) {
+    EXPECT_EQ(boundedText(std::string(64, '7'), 1000, 64, TextForm::asRead),
+              std::string(43, '7') + "\xE2\x80\xA6 [957 more bytes]");
+    EXPECT_EQ(boundedText(std::string(64, '7'), 65, 64, TextForm::asRead), std::string(45, '7') + "\xE2\x80\xA6 [20 more bytes]");
+    EXPECT_EQ(boundedText(std::string(64, '7'), 64, 64, TextForm::asRead), std::string(64, '7'));
+    EXPECT_EQ(boundedText("a\\b\x1B", 4, 64, TextForm::asRead), "a\\b\x1B");
+    EXPECT_EQ(boundedText(times(e, 40), 80, 40, TextForm::asRead), times(e, 10) + "\xE2\x80\xA6 [60 more bytes]");
+}
 
 TEST(BoundedText, AFiveMegabyteLineOfAnyBytesStaysWithinTheLimit) {
     for (const std::string& piece : {std::string("x"), e, std::string("\xFF"), std::string("\xE2\x82")}) {
@@ -201,6 +221,31 @@ TEST_P(FirstLineDifference, GivesTheOffsetAndWhatStandsAroundIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FirstLineDifference, testing::ValuesIn(differenceRows));
+
+std::string xmlEscaped(const std::string& text, XmlEncoding encoding) {
+    std::string written;
+    xmlSafeWrite(written, text.c_str(), encoding);
+    return written;
+}
+
+TEST(XmlSafeWrite, EscapesMarkupAndReplacesControlBytes) {
+    for (XmlEncoding encoding : {XmlEncoding::windows1251, XmlEncoding::utf8}) {
+        EXPECT_EQ(xmlEscaped("a<b>&\"c'", encoding), "a&lt;b&gt;&amp;&quot;c'");
+        EXPECT_EQ(xmlEscaped("\t\n\r\x01\x1f" " \x7f", encoding), "..... \x7f");
+        EXPECT_EQ(xmlEscaped(std::string("a\0b", 3), encoding), "a");
+        EXPECT_EQ(xmlEscaped("", encoding), "");
+    }
+}
+
+// 0x98 is undefined in windows-1251 only: in UTF-8 it continues characters.
+TEST(XmlSafeWrite, KeepsHighBytesButTheOneWindows1251LeavesUndefined) {
+    std::string high;
+    for (int byte = 128; byte <= 255; ++byte) high.push_back(static_cast<char>(byte));
+    std::string expected = high;
+    expected[0x98 - 128] = '.';
+    EXPECT_EQ(xmlEscaped(high, XmlEncoding::windows1251), expected);
+    EXPECT_EQ(xmlEscaped(high, XmlEncoding::utf8), high);
+}
 
 // The worst case for DOMjudge's 2,000 shown bytes: a verdict line cut at its
 // limit, and a difference whose both windows are 40 escapes.

@@ -1,7 +1,6 @@
 #include "tests/support/memory_stream.h"
 #include "tests/support/verdict_death.h"
 
-#include "console/report_file.h"
 #include "harness/globals.h"
 #include "verdict/verdict.h"
 #include "verdict/verdict_routine.h"
@@ -84,26 +83,6 @@ TEST(VerdictDeathTest, QuitfFormatsAndCutsAtTwoMebibytes) {
         },
         5, cut + "\n");
     EXPECT_VERDICT(quitf(resultFail, "%d-%s", 42, "x"), 6, "FAIL 42-x\n");
-}
-
-std::string xmlEscaped(const std::string& text) {
-    std::string written;
-    xmlSafeWrite(written, text.c_str());
-    return written;
-}
-
-TEST(XmlSafeWrite, EscapesMarkupAndReplacesControlBytes) {
-    EXPECT_EQ(xmlEscaped("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c'");
-    EXPECT_EQ(xmlEscaped("\t\n\r\x01\x1f" " \x7f"), "..... \x7f");
-    EXPECT_EQ(xmlEscaped(""), "");
-}
-
-TEST(XmlSafeWrite, KeepsHighBytesButTheOneWindows1251LeavesUndefined) {
-    std::string high;
-    for (int byte = 128; byte <= 255; ++byte) high.push_back(static_cast<char>(byte));
-    std::string expected = high;
-    expected[0x98 - 128] = '.';
-    EXPECT_EQ(xmlEscaped(high), expected);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 /// The most bytes of text a contract writes for one verdict, line feeds included.
 inline constexpr std::size_t contractTextLimit = 64 * 1024;
 
-/// The console prefix of `result` and the message in the form, cut between
-/// characters so that with its line feed it takes at most `limit` bytes (see
-/// boundedText).
+/// `key` and `text` in the form as one line, cut between characters so that
+/// with its line feed it takes at most `limit` bytes (see boundedText).
+std::string boundedLine(const std::string& key, const std::string& text, std::size_t limit, TextForm form);
+
+/// The console prefix of `result` and the message as such a line.
 std::string boundedVerdictLine(int result, const std::string& message, std::size_t limit, TextForm form);

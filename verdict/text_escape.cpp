@@ -10,6 +10,22 @@ bool isControlCharacter(const unsigned char* p, std::size_t length) {
     return length == 2 && p[0] == 0xC2 && p[1] <= 0x9F;
 }
 
+// U+FFFE and U+FFFF: XML 1.0 has no room for them.
+bool isXmlNoncharacter(const unsigned char* p, std::size_t length) {
+    return length == 3 && p[0] == 0xEF && p[1] == 0xBF && p[2] >= 0xBE;
+}
+
+// The one rule of what is printable: the length of the character at `p` that
+// the form keeps as it is, or 0 when the byte there is written as \xNN.
+std::size_t keptLength(const unsigned char* p, std::size_t left, TextForm form) {
+    if (form == TextForm::printableAscii) return p[0] >= 0x20 && p[0] <= 0x7E ? 1 : 0;
+    const std::size_t length = utf8CharacterLength(p, left);
+    if (form == TextForm::asRead) return length > 0 ? length : 1;
+    if (length == 0 || isControlCharacter(p, length)) return 0;
+    if (form == TextForm::picture && isXmlNoncharacter(p, length)) return 0;
+    return length;
+}
+
 void appendEscape(unsigned char byte, std::string& out) {
     constexpr char hex[] = "0123456789ABCDEF";
     out += "\\x";
@@ -20,22 +36,16 @@ void appendEscape(unsigned char byte, std::string& out) {
 // Renders one character kept whole, or one byte escaped; returns the bytes of
 // the text it took.
 std::size_t renderNext(const unsigned char* p, std::size_t left, TextForm form, std::string& out) {
-    std::size_t length = 1;
-    bool kept = false;
-    if (form == TextForm::printableAscii) {
-        kept = p[0] >= 0x20 && p[0] <= 0x7E;
-    } else {
-        length = utf8CharacterLength(p, left);
-        kept = length > 0 && !isControlCharacter(p, length);
-        if (!kept) length = 1;
+    const std::size_t length = keptLength(p, left, form);
+    if (length == 0) {
+        appendEscape(p[0], out);
+        return 1;
     }
-    if (kept && p[0] == '\\') {
+    if (p[0] == '\\' && form != TextForm::asRead) {
         // Written as it is, a contestant's "\x80" would read as the escape of byte 0x80.
         out += "\\\\";
-    } else if (kept) {
-        out.append(reinterpret_cast<const char*>(p), length);
     } else {
-        appendEscape(p[0], out);
+        out.append(reinterpret_cast<const char*>(p), length);
     }
     return length;
 }
@@ -50,24 +60,62 @@ std::string escapeText(const std::string& text, TextForm form) {
     return out;
 }
 
-std::string boundedText(const std::string& text, std::size_t limit, TextForm form) {
-    const std::string markStart = form == TextForm::utf8 ? "\xE2\x80\xA6 [" : "... [";
-    const std::string markEnd = " more bytes]";
-    // Room for the mark with the largest count it can hold.
-    const std::size_t markRoom = markStart.size() + std::to_string(text.size()).size() + markEnd.size();
+TextCut cutText(const std::string& text, std::uint64_t length, TextForm form, double limit, double markRoom,
+                const std::function<double(const std::string& piece)>& weight) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    std::string out;
+    TextCut cut;
+    std::string piece;
+    double weighed = 0;
     std::size_t at = 0;
-    std::size_t cutAt = 0, cutLength = 0;  // the last boundary that leaves room for the mark
+    std::size_t cutLength = 0;  // of `shown` at the last boundary that leaves room for the mark
     // Stops once the text is known not to fit: a line of megabytes costs no more than the limit.
-    while (at < text.size() && out.size() <= limit) {
-        at += renderNext(bytes + at, text.size() - at, form, out);
-        if (out.size() + markRoom <= limit) {
-            cutAt = at;
-            cutLength = out.size();
+    while (at < text.size() && weighed <= limit) {
+        piece.clear();
+        at += renderNext(bytes + at, text.size() - at, form, piece);
+        cut.shown += piece;
+        weighed += weight(piece);
+        if (weighed + markRoom <= limit) {
+            cut.taken = at;
+            cut.weight = weighed;
+            cutLength = cut.shown.size();
         }
     }
-    if (at == text.size() && out.size() <= limit) return out;
-    out.resize(cutLength);
-    return out + markStart + std::to_string(text.size() - cutAt) + markEnd;
+    if (at == text.size() && length <= text.size() && weighed <= limit) {
+        cut.taken = at;
+        cut.weight = weighed;
+        return cut;
+    }
+    cut.shown.resize(cutLength);
+    cut.whole = false;
+    return cut;
+}
+
+std::string boundedText(const std::string& text, std::uint64_t length, std::size_t limit, TextForm form) {
+    const std::string markStart = form == TextForm::printableAscii ? "... [" : "\xE2\x80\xA6 [";
+    const std::string markEnd = " more bytes]";
+    // Room for the mark with the largest count it can hold.
+    const std::size_t markRoom = markStart.size() + std::to_string(length).size() + markEnd.size();
+    const TextCut cut = cutText(text, length, form, static_cast<double>(limit), static_cast<double>(markRoom),
+                                [](const std::string& piece) { return static_cast<double>(piece.size()); });
+    if (cut.whole) return cut.shown;
+    return cut.shown + markStart + std::to_string(length - cut.taken) + markEnd;
+}
+
+std::string boundedText(const std::string& text, std::size_t limit, TextForm form) {
+    return boundedText(text, text.size(), limit, form);
+}
+
+void xmlSafeWrite(std::string& out, const char* text, XmlEncoding encoding) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
+        switch (*p) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: {
+                const bool undefined = encoding == XmlEncoding::windows1251 && *p == 0x98;
+                out += static_cast<char>(*p < 32 || undefined ? '.' : *p);
+            }
+        }
+    }
 }

@@ -1,12 +1,14 @@
-// Renders the checker's bytes for judging systems that keep them as text: a
-// strict UTF-8 decoder, a sanitiser of control characters, a page that shows
-// only the first bytes. What such a system cannot hold is written as \xNN, and
-// a backslash as \\, so that no byte of the text reads as an escape; a
-// text is cut only between characters, and says how much it left out. The
-// console and the report file never pass through here: they carry the bytes.
+// The one text layer for what leaves the program for a reader: what is
+// printable in each form, the \xNN escape, the XML escape, and the one cutter.
+// What a form cannot hold is written as \xNN, and a backslash as \\, so that
+// no byte of the text reads as an escape; a text is cut only between
+// characters, and says how much it left out. The console and the plain report
+// file never pass through here: they carry the bytes.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 enum class TextForm {
@@ -16,15 +18,50 @@ enum class TextForm {
     utf8,
     /// Printable ASCII only: every byte outside 0x20 to 0x7E as \xNN.
     printableAscii,
+    /// What a picture shows: the UTF-8 form, and U+FFFE and U+FFFF, which
+    /// XML 1.0 has no room for, as \xNN too.
+    picture,
+    /// The bytes as they are, for a text escaped when it is written: only cut,
+    /// between UTF-8 characters (a byte that starts none counts alone).
+    asRead,
 };
 
-// Both run once a run, on the final message: cold, as the verdict routine is.
+// All of it runs once a run, on the final message or a picture's caption:
+// cold, as the verdict routine is.
 
 /// The whole text in the form.
 [[gnu::cold]] std::string escapeText(const std::string& text, TextForm form);
 
+/// What a cut keeps of a text: its start in the form, in whole characters and
+/// whole escapes, and how many bytes of the text that start took.
+struct TextCut {
+    std::string shown;
+    std::size_t taken = 0;
+    double weight = 0;  // of what is shown
+    bool whole = true;  // nothing was left out
+};
+
+/// The one cutter: the text in the form, one character or one escape at a
+/// time, each piece weighed by `weight`. All of it when its weight is at most
+/// `limit` and `length` (the bytes of the text `text` starts) is no more than
+/// it holds; otherwise the longest start that leaves `markRoom` for the mark.
+[[gnu::cold]] TextCut cutText(const std::string& text, std::uint64_t length, TextForm form, double limit,
+                              double markRoom, const std::function<double(const std::string& piece)>& weight);
+
 /// The text in the form, in at most `limit` bytes: when it does not fit, the
 /// longest start of it, in whole characters and whole escapes, followed by
 /// "… [N more bytes]" ("..." in printable ASCII), N counting the bytes of
-/// `text` left out. `limit` leaves room for the mark (at least 40 bytes).
+/// the text left out. `limit` leaves room for the mark (at least 40 bytes).
+/// `length`, when given, is the length of a text whose first bytes `text`
+/// holds, at least `limit` of them.
 [[gnu::cold]] std::string boundedText(const std::string& text, std::size_t limit, TextForm form);
+[[gnu::cold]] std::string boundedText(const std::string& text, std::uint64_t length, std::size_t limit, TextForm form);
+
+/// Where XML text is to be read: a report in windows-1251, or a picture in UTF-8.
+enum class XmlEncoding { windows1251, utf8 };
+
+/// The text, up to its first zero byte, as XML character data or an attribute
+/// value: "&", "<", ">" and '"' as entities, and each byte that XML 1.0 cannot
+/// hold (1 to 31) as a full stop; in windows-1251, which leaves 0x98
+/// undefined and whose parsers reject a report that holds it, 0x98 too.
+[[gnu::cold]] void xmlSafeWrite(std::string& out, const char* text, XmlEncoding encoding);
