@@ -4,6 +4,7 @@
 // without control characters, cut only between characters.
 #pragma once
 
+#include "harness/command_help.h"
 #include "verdict/verdict_contract.h"
 
 class DmojContract : public VerdictContract {
@@ -14,5 +15,9 @@ public:
 
 extern DmojContract dmojContract;
 
-/// Checks the call `input output answer` and binds inf, ouf and ans to them.
+/// checker-dmoj's command line: the help, the usage line and the exit statuses.
+extern const CommandHelp dmojHelp;
+
+/// Checks the call that dmojHelp's usage line names and binds inf, ouf and
+/// ans to its three files.
 [[gnu::cold]] void registerDmojCmd(int argc, char* argv[]);

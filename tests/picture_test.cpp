@@ -5,6 +5,7 @@
 // the same but for the strips it draws in place of the region.
 #include "tests/support/checker_case.h"
 #include "tests/support/executables.h"
+#include "tests/support/help_golden.h"
 #include "tests/support/run_process.h"
 #include "tests/support/task_fixtures.h"
 #include "tests/support/temp_dir.h"
@@ -238,7 +239,7 @@ TEST(Picture, BadCallsAndUnwritablePicturesExitNonZero) {
     options.workDir = dir.path();
     const ProcessResult badCall = runProcess({executablePath("checker-picture"), "a", "b"}, options);
     EXPECT_EQ(badCall.exitStatus, 2);
-    EXPECT_EQ(badCall.err, "Usage: checker-picture INPUT OUTPUT ANSWER PICTURE.svg\n");
+    EXPECT_EQ(badCall.err, goldenUsage("checker-picture") + "\n");
     dir.write("output.txt", "Impossible\n");
     dir.write("ans.txt", "Impossible\n");
     const ProcessResult unwritable =
