@@ -6,10 +6,10 @@ namespace {
 
 constexpr char usagePrefix[] = "Usage: ";
 
-// Rows of two columns (no <algorithm>: checker-dmoj's single file, which DMOJ
-// compiles for every problem, leaves it out): the key, padded to the widest key (right-aligned, as
+// Rows of two columns: the key, padded to the widest key (right-aligned, as
 // numbers stand), two blanks, and the meaning, whose further lines stand
-// under its first.
+// under its first. The widest key is found by hand: checker-dmoj's single
+// file, which DMOJ compiles for every submission, goes without <algorithm>.
 template <class Row, class KeyOf>
 std::string columns(const HelpRows<Row>& rows, KeyOf keyOf, bool alignRight) {
     std::size_t width = 0;

@@ -1,5 +1,5 @@
 // The output-visualizer contract of the problem package format that BAPCtools
-// runs after each judged run: `input answer feedback_dir [args] < team_output`.
+// runs after each judged run, called as visualizerHelp's usage line names.
 // It judges the test exactly as checker does and writes
 // feedback_dir/judgeimage.svg, checker-picture's picture of the verdict with
 // the exact region of the answer shaded, through checker-picture's own
