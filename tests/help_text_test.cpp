@@ -55,7 +55,8 @@ std::vector<CheckerCase> helpCases() {
         std::vector<std::string> call = {"--help"};
         call.insert(call.end(), executable.wholeCall.begin(), executable.wholeCall.end());
         cases.push_back(asked(name, "help before a whole call", call, help));
-        // Help asks for no input: it is answered with standard input closed.
+        // Help reads nothing: once checker-answer-icpc took --help for its
+        // input file and read the answer from the terminal.
         cases.push_back(asked(name, "help with standard input closed", {"--help"}, help).withInput(Input::closed));
         // checker's own contract knows no --version: there it is an input file's path.
         if (name != "checker") {
