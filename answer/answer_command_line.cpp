@@ -9,43 +9,32 @@
 #include <string>
 #include <vector>
 
-AnswerContract answerContract({0, 1, 2});
+AnswerContract answerContract(answerExits);
 
 namespace {
 
-constexpr char answerUsage[] =
-    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n"
-    "       checker-answer ANSWER|FOLDER... [--inputs] [--strict] [--layout]";
+constexpr FlagHelp answerFlags[] = {
+    {"--output OUT", "write the output that checker accepts for this answer"},
+    {"--segments FILE",
+     "the segments (a count and 4*m integers) that an\n"
+     "Impossible answer is checked against, and that a\n"
+     "point answer must repeat"},
+    {"--picture PIC.svg", "draw the picture of a verdict on the witness"},
+    {"--strict", "a region without area makes the answer invalid"},
+    {"--layout",
+     "hold the answer to the canonical layout of BAPCtools'\n"
+     "validators (single spaces, one line feed a line)"},
+    {"--inputs", "check each X.ans against the segments of X.in beside it"},
+};
 
-constexpr char answerHelp[] =
-    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n"
-    "       checker-answer ANSWER|FOLDER... [--inputs] [--strict] [--layout]\n"
-    "       checker-answer --help | --version    (exit 0)\n"
-    "\n"
-    "Proves a jury's answer file before the contest: reads it as checker reads\n"
-    "it, decides the region of a point answer exactly, and finds a point that\n"
-    "checker accepts. Prints a report of key: value lines on standard output.\n"
-    "Given many answers, or folders (every *.ans under them), prints one line\n"
-    "for each answer and a line of the counts.\n"
-    "\n"
-    "  --output OUT       write the output that checker accepts for this answer\n"
-    "  --segments FILE    the segments (a count and 4*m integers) that an\n"
-    "                     Impossible answer is checked against, and that a\n"
-    "                     point answer must repeat\n"
-    "  --picture PIC.svg  draw the picture of a verdict on the witness\n"
-    "  --strict           a region without area makes the answer invalid\n"
-    "  --layout           hold the answer to the canonical layout of BAPCtools'\n"
-    "                     validators (single spaces, one line feed a line)\n"
-    "  --inputs           check each X.ans against the segments of X.in beside it\n"
-    "\n"
-    "Exit status:\n"
-    "  0  valid answer\n"
-    "  1  invalid answer (the report says why)\n"
-    "  2  a bad call, a file that cannot be opened or read, or an output or\n"
-    "     picture that cannot be written (the reason on standard error; of\n"
-    "     many answers, one that cannot be read, the reason in its line)\n"
-    "\n"
-    "Read docs/answer-validator.md.\n";
+constexpr ExitHelp answerExitRows[] = {
+    {answerExits.valid, "valid answer"},
+    {answerExits.invalid, "invalid answer (the report says why)"},
+    {answerExits.badCall,
+     "a bad call, a file that cannot be opened or read, or an output or\n"
+     "picture that cannot be written (the reason on standard error; of\n"
+      "many answers, one that cannot be read, the reason in its line)"},
+};
 
 // Each answer named, a folder as the answers under it; with --inputs each
 // must be an X.ans, whose input is the X.in beside it.
@@ -70,8 +59,23 @@ std::vector<std::string> answersNamed(AnswerContract& contract, const std::vecto
 
 }  // namespace
 
+const CommandHelp answerHelp = {
+    "checker-answer",
+    "ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]",
+    "Proves a jury's answer file before the contest: reads it as checker reads\n"
+    "it, decides the region of a point answer exactly, and finds a point that\n"
+    "checker accepts. Prints a report of key: value lines on standard output.\n"
+    "Given many answers, or folders (every *.ans under them), prints one line\n"
+    "for each answer and a line of the counts.\n",
+    answerFlags,
+    nullptr,
+    answerExitRows,
+    "docs/answer-validator.md",
+    "ANSWER|FOLDER... [--inputs] [--strict] [--layout]",
+};
+
 ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* argv[]) {
-    answerHelpOrVersion(argc, argv, "checker-answer", answerHelp);
+    answerHelpOrVersion(argc, argv, answerHelp);
     ValidationOptions options;
     std::vector<std::string> names;
     const char* segments = nullptr;
@@ -79,7 +83,7 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool takesValue = arg == "--output" || arg == "--segments" || arg == "--picture";
-        if (takesValue && i + 1 == argc) contract.badCall(answerUsage);
+        if (takesValue && i + 1 == argc) contract.badCall(usageLine(answerHelp));
         if (arg == "--output" && !outputSeen) {
             outputSeen = true;
             contract.outputPath = argv[++i];
@@ -97,11 +101,11 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
         } else if (arg.compare(0, 2, "--") != 0) {
             names.push_back(arg);
         } else {
-            contract.badCall(answerUsage);
+            contract.badCall(usageLine(answerHelp));
         }
     }
     if (names.empty() || (outputSeen && contract.outputPath.empty()) || (pictureSeen && contract.picturePath.empty())) {
-        contract.badCall(answerUsage);
+        contract.badCall(usageLine(answerHelp));
     }
     if (names.size() > 1 || inputs || isFolder(names[0])) {
         if (outputSeen || pictureSeen || segments != nullptr) {

@@ -13,39 +13,47 @@ AnswerContract answerIcpcContract({answerIcpcValid, answerIcpcInvalid, answerIcp
 
 namespace {
 
-constexpr char answerIcpcUsage[] =
-    "Usage: checker-answer-icpc input_file [segments_in_input] [point_line=TEXT] [loose_layout] < answer_file";
-constexpr char answerIcpcHelp[] =
-    "Usage: checker-answer-icpc input_file [segments_in_input] [point_line=TEXT] [loose_layout] < answer_file\n"
-    "       checker-answer-icpc --help | --version    (exit 0)\n"
-    "\n"
-    "BAPCtools' answer validator: proves the jury's answer, read from standard\n"
-    "input, as checker-answer does, and prints its report on standard output.\n"
-    "\n"
-    "Flags: segments_in_input says that input_file holds a count and 4*m\n"
-    "integers, the segments an Impossible answer is checked against and a point\n"
-    "answer must repeat; without it input_file is not read. point_line=TEXT\n"
-    "names a point answer's first line: any other first line than TEXT or\n"
-    "Impossible is refused. The answer must have the canonical layout (single\n"
-    "spaces, one line feed ending every line, nothing after the last);\n"
-    "loose_layout reads it exactly as checker does instead.\n"
-    "\n"
-    "Exit status:\n"
-    "  42  valid answer\n"
-    "  43  invalid answer (the report says why)\n"
-    "   1  a bad call, an unknown flag, a closed standard input or a malformed\n"
-    "      input file (the reason on standard error)\n"
-    "\n"
-    "Read docs/answer-validator.md, section \"The answer-validator form\".\n";
+constexpr FlagHelp answerIcpcFlags[] = {
+    {"segments_in_input",
+     "input_file holds a count and 4*m integers, the segments\n"
+     "an Impossible answer is checked against and a point\n"
+     "answer must repeat; without it input_file is not read"},
+    {"point_line=TEXT",
+     "names a point answer's first line: any other first line\n"
+     "than TEXT or Impossible is refused"},
+    {"loose_layout", "reads the answer exactly as checker does instead"},
+};
+
+constexpr ExitHelp answerIcpcExits[] = {
+    {answerIcpcValid, "valid answer"},
+    {answerIcpcInvalid, "invalid answer (the report says why)"},
+    {answerIcpcBadCall,
+     "a bad call, an unknown flag, a closed standard input or a malformed\n"
+     "input file (the reason on standard error)"},
+};
+
 // BAPCtools passes each word of answer_validator_args as it stands, so the
 // text is the rest of the word.
 constexpr char pointLineFlag[] = "point_line=";
 
 }  // namespace
 
+const CommandHelp answerIcpcHelp = {
+    "checker-answer-icpc",
+    "input_file [segments_in_input] [point_line=TEXT] [loose_layout] < answer_file",
+    "BAPCtools' answer validator: proves the jury's answer, read from standard\n"
+    "input, as checker-answer does, and prints its report on standard output.\n"
+    "The answer must have the canonical layout (single spaces, one line feed\n"
+    "ending every line, nothing after the last) unless loose_layout is given.\n",
+    answerIcpcFlags,
+    nullptr,
+    answerIcpcExits,
+    "docs/answer-validator.md, section \"The answer-validator form\"",
+};
+
 ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char* argv[]) {
-    answerHelpOrVersion(argc, argv, "checker-answer-icpc", answerIcpcHelp);
-    if (argc < 2) contract.badCall(answerIcpcUsage);
+    answerHelpOrVersion(argc, argv, answerIcpcHelp);
+    if (argc < 2) contract.badCall(usageLine(answerIcpcHelp));
     ValidationOptions options;
     // ICPC-style validators hold an answer to one canonical form by default.
     options.layout = true;

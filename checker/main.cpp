@@ -1,4 +1,4 @@
-// checker <input-file> <output-file> <answer-file> [<report-file> [-appes|-APPES]]
+// checker: its command line is the table checkerHelp, in console/usage_text.h.
 #include "checker/judge_with.h"
 #include "console/command_line.h"
 #include "console/console_contract.h"

@@ -15,21 +15,29 @@ namespace {
 // and when standard error is not UTF-8 at all: only printable ASCII is safe.
 constexpr char adminPrefix[] = "ADMIN_MESSAGE: ";
 
-constexpr char cmsHelp[] =
-    "Usage: checker-cms input correct_output contestant_output\n"
-    "       checker-cms --help | --version    (exit 0)\n"
-    "\n"
+constexpr ExitHelp cmsExits[] = {
+    {resultOk, "judged (the score says how)"},
+    {resultFail,
+     "fail: the jury's files or the call are at fault, so the evaluation\n"
+     "fails instead of scoring the contestant"},
+};
+
+}  // namespace
+
+const CommandHelp cmsHelp = {
+    "checker-cms",
+    "input correct_output contestant_output",
     "The checker of a CMS Batch or OutputOnly task. Judges the contestant's\n"
     "output against the correct output, the jury's answer; prints the score,\n"
     "1.0 or 0.0, on standard output, and translate:success or translate:wrong\n"
-    "and an ADMIN_MESSAGE line on standard error. The input is not read.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  judged (the score says how)\n"
-    "  1  fail: the jury's files or the call are at fault, so the evaluation\n"
-    "     fails instead of scoring the contestant\n"
-    "\n"
-    "Read docs/judging-systems.md, section \"CMS\".\n";
+    "and an ADMIN_MESSAGE line on standard error. The input is not read.\n",
+    {},
+    [](int result) { return resultRow(result).cmsStatus; },
+    cmsExits,
+    "docs/judging-systems.md, section \"CMS\"",
+};
+
+namespace {
 
 [[noreturn]] void tellCms(int result, const std::string& message) {
     const std::string line = boundedVerdictLine(result, message, contractTextLimit, TextForm::printableAscii);
@@ -47,7 +55,7 @@ constexpr char cmsHelp[] =
 VerdictOnlyContract cmsContract(tellCms);
 
 void registerCmsCmd(int argc, char* argv[]) {
-    answerHelpOrVersion(argc, argv, "checker-cms", cmsHelp);
-    if (argc != 4) quit(resultFail, "Usage: checker-cms input correct_output contestant_output");
+    answerHelpOrVersion(argc, argv, cmsHelp);
+    if (argc != 4) quit(resultFail, usageLine(cmsHelp));
     bindFiles(argv[1], argv[3], argv[2]);
 }

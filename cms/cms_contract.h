@@ -6,10 +6,14 @@
 // scoring the contestant; no contestant's bytes can cause one.
 #pragma once
 
+#include "harness/command_help.h"
 #include "verdict/verdict_only_contract.h"
 
 extern VerdictOnlyContract cmsContract;
 
-/// Checks the call `input correct_output contestant_output` and binds inf, ouf
-/// and ans to the input, the contestant's output and the correct output.
+/// checker-cms's command line: the help, the usage line and the exit statuses.
+extern const CommandHelp cmsHelp;
+
+/// Checks the call that cmsHelp's usage line names and binds inf, ouf and ans
+/// to the input, the contestant's output and the correct output.
 [[gnu::cold]] void registerCmsCmd(int argc, char* argv[]);

@@ -1,4 +1,4 @@
-// checker-cms input correct_output contestant_output
+// checker-cms: its command line is the table cmsHelp, in cms/cms_contract.cpp.
 #include "checker/judge_with.h"
 #include "cms/cms_contract.h"
 

@@ -21,12 +21,12 @@ void registerKorvaneCmd(int argc, char* argv[]) {
         printHelp();
         std::exit(0);
     }
-    if (argc < 4 || argc > 6) quit(resultFail, std::string(usageHead) + usagePattern + helpHint);
+    if (argc < 4 || argc > 6) quit(resultFail, std::string(usageHead) + checkerHelp.arguments + helpHint);
 
     resultName = "";
     appesMode = false;
     if (argc == 6 && std::strcmp(argv[5], "-APPES") != 0 && std::strcmp(argv[5], "-appes") != 0) {
-        quit(resultFail, std::string(usageHead) + usagePattern);
+        quit(resultFail, std::string(usageHead) + checkerHelp.arguments);
     }
     // A report over a file of the run would destroy the jury's answer or the
     // output judged: a usage fail, told on the console while no report is named.

@@ -8,20 +8,21 @@
 
 namespace {
 
+// Newest first: what each round gave the juries and the judging systems.
 constexpr const char* latestFeatures[13] = {
-    "Near misses are decided exactly; no run outgrows its memory or writes a file it reads",
-    "checker-icpc's picture adds less than 8% to the check's instructions",
-    "DMOJ compiles checker-dmoj.cpp in less than half the time it used to",
-    "checker-answer-icpc holds answers to one canonical layout, as BAPCtools checks them",
-    "An output visualizer draws each judged test with the exact region",
-    "The answer validator needs at most 64 bytes a segment and never overwrites a jury's file",
-    "The exact region has a folder, region/, and this checker's contract one, console/",
-    "Escaped texts double each backslash; checker-icpc locates any first-line difference",
-    "Windows builds read reals and print every number exactly as the Linux builds do",
-    "The other executables answer --help and --version; docs/ holds the manual",
-    "A negative or oversized segment count is a fail of the jury's answer file",
-    "Bytes 26 and 255 are taken as the end of a file",
-    "Any refusal on the answer file is reported as a fail that names the file",
+    "The jury's answer is read whole before the output: a broken answer is a fail whatever the output",
+    "checker-answer says where each fault stands and judges many answers or folders at once",
+    "An empty region is explained by the segments that empty it, in the report and the picture",
+    "checker-icpc's judgemessage.txt names the point as it was read",
+    "One export command writes a ready folder for each judging system, with an MIT licence",
+    "Near misses are decided exactly; no run outgrows its memory or writes over a file it reads",
+    "checker-visualizer draws each judged test of a BAPCtools package with the exact region",
+    "checker-answer-icpc holds the jury's answers to one canonical layout, as BAPCtools does",
+    "checker-answer proves a jury's answer before the contest and writes an output it accepts",
+    "checker-picture draws a verdict with the answer's exact region shaded",
+    "checker-icpc, checker-cms and checker-dmoj judge alike for ICPC-style systems, CMS and DMOJ",
+    "The other executables answer --help and --version; Windows builds judge as Linux builds do",
+    "A fault in the answer file is a fail that names the file; bytes 26 and 255 end a file",
 };
 
 }  // namespace
@@ -35,5 +36,5 @@ void printHelp() {
     for (const char* feature : latestFeatures) std::printf("*) %s\n", feature);
     std::printf("\n");
     std::printf("%s\n", usageHead);
-    std::printf("    %s\n\n", usagePattern);
+    std::printf("    %s\n\n", checkerHelp.arguments);
 }

@@ -11,21 +11,28 @@
 
 namespace {
 
-constexpr char dmojHelp[] =
-    "Usage: checker-dmoj input output answer\n"
-    "       checker-dmoj --help | --version    (exit 0)\n"
-    "\n"
+constexpr ExitHelp dmojExits[] = {
+    {resultOk, "accepted"},
+    {resultWrongAnswer, "wrong answer"},
+    {resultPresentationError, "presentation error"},
+    {resultFail, "fail: the jury's files or the call are at fault"},
+};
+
+}  // namespace
+
+const CommandHelp dmojHelp = {
+    "checker-dmoj",
+    "input output answer",
     "The bridged checker of DMOJ (type coci). Judges the output against the\n"
     "answer and prints the message, as valid UTF-8, on standard output, which\n"
-    "DMOJ shows as the feedback. The input is not read.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  accepted\n"
-    "  1  wrong answer\n"
-    "  2  presentation error\n"
-    "  3  fail: the jury's files or the call are at fault\n"
-    "\n"
-    "Read docs/judging-systems.md, section \"DMOJ\".\n";
+    "DMOJ shows as the feedback. The input is not read.\n",
+    {},
+    [](int result) { return resultRow(result).dmojStatus; },
+    dmojExits,
+    "docs/judging-systems.md, section \"DMOJ\"",
+};
+
+namespace {
 
 [[noreturn]] void tellDmoj(int result, const std::string& message) {
     // DMOJ decodes standard output as strict UTF-8 before it reads the exit
@@ -41,7 +48,7 @@ constexpr char dmojHelp[] =
 VerdictOnlyContract dmojContract(tellDmoj);
 
 void registerDmojCmd(int argc, char* argv[]) {
-    answerHelpOrVersion(argc, argv, "checker-dmoj", dmojHelp);
-    if (argc != 4) quit(resultFail, "Usage: checker-dmoj input output answer");
+    answerHelpOrVersion(argc, argv, dmojHelp);
+    if (argc != 4) quit(resultFail, usageLine(dmojHelp));
     bindFiles(argv[1], argv[2], argv[3]);
 }

@@ -4,9 +4,14 @@
 // without control characters, cut only between characters.
 #pragma once
 
+#include "harness/command_help.h"
 #include "verdict/verdict_only_contract.h"
 
 extern VerdictOnlyContract dmojContract;
 
-/// Checks the call `input output answer` and binds inf, ouf and ans to them.
+/// checker-dmoj's command line: the help, the usage line and the exit statuses.
+extern const CommandHelp dmojHelp;
+
+/// Checks the call that dmojHelp's usage line names and binds inf, ouf and
+/// ans to its three files.
 [[gnu::cold]] void registerDmojCmd(int argc, char* argv[]);

@@ -1,4 +1,4 @@
-// checker-dmoj input output answer
+// checker-dmoj: its command line is the table dmojHelp, in dmoj/dmoj_contract.cpp.
 #include "checker/judge_with.h"
 #include "dmoj/dmoj_contract.h"
 

@@ -4,38 +4,32 @@
 #include "harness/files_apart.h"
 #include "harness/help_and_version.h"
 #include "platform/system_calls.h"
+#include "verdict/result_codes.h"
 #include "verdict/verdict.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr char usage[] = "Usage: checker-icpc input_file answer_file feedback_dir [flags...] < team_output";
-
-constexpr char icpcHelp[] =
-    "Usage: checker-icpc input_file answer_file feedback_dir [flags...] < team_output\n"
-    "       checker-icpc --help | --version    (exit 0)\n"
-    "\n"
-    "The output validator of ICPC-style judging systems (DOMjudge, Kattis,\n"
-    "BAPCtools, problemtools). Judges the team's output, read from standard\n"
-    "input, against the answer file, and writes judgemessage.txt and, for a\n"
-    "judged point, judgeimage.svg into feedback_dir, which must exist; a judge\n"
-    "error goes into feedback_dir/judgeerror.txt. The input file is not read.\n"
-    "\n"
-    "Flags: case_sensitive and space_change_sensitive change nothing, empty\n"
-    "flags are ignored, any other flag is a judge error.\n"
-    "\n"
-    "Exit status:\n"
-    "  42  accepted\n"
-    "  43  wrong answer (a presentation error too)\n"
-    "   1  judge error: the jury's files or the call are at fault\n"
-    "\n"
-    "Read docs/judging-systems.md, section \"ICPC-style systems\".\n";
-
 // The first lines are compared byte for byte already, so both flags that such
 // systems pass for an exact comparison change nothing.
+constexpr FlagHelp icpcFlags[] = {
+    {"case_sensitive", "changes nothing: the first lines are compared\nbyte for byte already"},
+    {"space_change_sensitive", "changes nothing, for the same reason"},
+};
+
+constexpr ExitHelp icpcExits[] = {
+    {resultOk, "accepted"},
+    {resultWrongAnswer, "wrong answer (a presentation error too)"},
+    {resultFail, "judge error: the jury's files or the call are at fault"},
+};
+
+// A flag is known exactly when the help lists it.
 bool isKnownFlag(const char* flag) {
-    return std::strcmp(flag, "case_sensitive") == 0 || std::strcmp(flag, "space_change_sensitive") == 0;
+    for (const FlagHelp& known : icpcHelp.flags) {
+        if (std::strcmp(flag, known.flag) == 0) return true;
+    }
+    return false;
 }
 
 // The run writes or removes each feedback file, so none may be the input or
@@ -55,9 +49,24 @@ void refuseFeedbackOverJudgedFiles(const char* input, const char* answer, const 
 
 }  // namespace
 
+const CommandHelp icpcHelp = {
+    "checker-icpc",
+    "input_file answer_file feedback_dir [flags...] < team_output",
+    "The output validator of ICPC-style judging systems (DOMjudge, Kattis,\n"
+    "BAPCtools, problemtools). Judges the team's output, read from standard\n"
+    "input, against the answer file, and writes judgemessage.txt and, for a\n"
+    "judged point, judgeimage.svg into feedback_dir, which must exist; a judge\n"
+    "error goes into feedback_dir/judgeerror.txt. The input file is not read.\n"
+    "Empty flags are ignored; a flag not listed below is a judge error.\n",
+    icpcFlags,
+    [](int result) { return resultRow(result).icpcStatus; },
+    icpcExits,
+    "docs/judging-systems.md, section \"ICPC-style systems\"",
+};
+
 void registerIcpcCmd(int argc, char* argv[]) {
-    answerHelpOrVersion(argc, argv, "checker-icpc", icpcHelp);
-    if (argc < 4) quit(resultFail, usage);
+    answerHelpOrVersion(argc, argv, icpcHelp);
+    if (argc < 4) quit(resultFail, usageLine(icpcHelp));
     if (!isFolder(argv[3])) quit(resultFail, std::string("Feedback folder not found: \"") + argv[3] + "\"");
     refuseFeedbackOverJudgedFiles(argv[1], argv[2], argv[3]);
     icpcContract.useFeedbackFolder(argv[3]);

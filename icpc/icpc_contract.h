@@ -11,6 +11,7 @@
 // write is removed.
 #pragma once
 
+#include "harness/command_help.h"
 #include "picture/drawing_contract.h"
 
 #include <string>
@@ -44,7 +45,11 @@ extern IcpcContract icpcContract;
 /// The path of the file `name` in `folder`.
 std::string pathInFolder(const std::string& folder, const std::string& name);
 
-/// Checks the call `input answer feedback_dir [flags...]`, with the team's
-/// output on standard input, and binds inf, ouf and ans to the three. A bad
+/// checker-icpc's command line: the help, the usage line, the flags and the
+/// exit statuses.
+extern const CommandHelp icpcHelp;
+
+/// Checks the call that icpcHelp's usage line names, with the team's output
+/// on standard input, and binds inf, ouf and ans to the three. A bad
 /// call ends the run as a judge error.
 [[gnu::cold]] void registerIcpcCmd(int argc, char* argv[]);

@@ -1,4 +1,4 @@
-// checker-icpc input_file answer_file feedback_dir [flags...] < team_output
+// checker-icpc: its command line is the table icpcHelp, in icpc/icpc_command_line.cpp.
 #include "checker/judge_with.h"
 #include "icpc/icpc_contract.h"
 

@@ -1,4 +1,4 @@
-// checker-picture INPUT OUTPUT ANSWER PICTURE.svg
+// checker-picture: its command line is the table pictureHelp, in picture_checker/picture_contract.cpp.
 #include "checker/judge_with.h"
 #include "picture_checker/picture_contract.h"
 

@@ -15,20 +15,10 @@
 
 namespace {
 
-constexpr char pictureHelp[] =
-    "Usage: checker-picture INPUT OUTPUT ANSWER PICTURE.svg\n"
-    "       checker-picture --help | --version    (exit 0)\n"
-    "\n"
-    "Judges the test exactly as checker does, prints checker's console line and\n"
-    "writes the picture of the verdict, with the answer's exact region shaded,\n"
-    "to PICTURE.svg. INPUT is not read.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the picture is written, whatever the verdict (the console line says it)\n"
-    "  2  a bad call, or a picture that cannot be written (the reason on\n"
-    "     standard error)\n"
-    "\n"
-    "Read docs/picture.md.\n";
+constexpr ExitHelp pictureExits[] = {
+    {0, "the picture is written, whatever the verdict (the console line says it)"},
+    {pictureNotWritten, "a bad call, or a picture that cannot be written (the reason on\nstandard error)"},
+};
 
 // The segments that alone leave no point, and the linear program's best
 // point. The judging's segments are the answer's own storage, held to the
@@ -43,6 +33,18 @@ void explainEmptyRegion(PictureAdditions& additions, const PointJudgement& j, co
 }
 
 }  // namespace
+
+const CommandHelp pictureHelp = {
+    "checker-picture",
+    "INPUT OUTPUT ANSWER PICTURE.svg",
+    "Judges the test exactly as checker does, prints checker's console line and\n"
+    "writes the picture of the verdict, with the answer's exact region shaded,\n"
+    "to PICTURE.svg. INPUT is not read.\n",
+    {},
+    nullptr,
+    pictureExits,
+    "docs/picture.md",
+};
 
 PictureContract pictureContract({true, pictureNotWritten});
 
@@ -73,8 +75,8 @@ void PictureContract::tell(int result, const std::string& message) {
 }
 
 void registerPictureCmd(int argc, char* argv[]) {
-    answerHelpOrVersion(argc, argv, "checker-picture", pictureHelp);
-    if (argc != 5) quit(resultFail, "Usage: checker-picture INPUT OUTPUT ANSWER PICTURE.svg");
+    answerHelpOrVersion(argc, argv, pictureHelp);
+    if (argc != 5) quit(resultFail, usageLine(pictureHelp));
     if (argv[4][0] == '\0') quit(resultFail, "Can not write the picture to \"\": the path is empty");
     if (const auto twice = writtenOverJudgedFile(argv[1], argv[2], argv[3], {{"the picture", argv[4]}})) {
         quit(resultFail, *twice);

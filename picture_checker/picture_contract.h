@@ -7,6 +7,7 @@
 // the same contract: no console line, and another status for the faults.
 #pragma once
 
+#include "harness/command_help.h"
 #include "picture/drawing_contract.h"
 
 #include <string>
@@ -32,5 +33,8 @@ private:
 
 extern PictureContract pictureContract;
 
-/// Checks the call `INPUT OUTPUT ANSWER PICTURE.svg` and binds inf, ouf and ans.
+/// checker-picture's command line: the help, the usage line and the exit statuses.
+extern const CommandHelp pictureHelp;
+
+/// Checks the call that pictureHelp's usage line names and binds inf, ouf and ans.
 [[gnu::cold]] void registerPictureCmd(int argc, char* argv[]);

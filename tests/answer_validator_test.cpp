@@ -3,6 +3,7 @@
 // by the real checker.
 #include "answer/answer_reading.h"
 #include "tests/support/checker_case.h"
+#include "tests/support/help_golden.h"
 #include "tests/support/executables.h"
 #include "tests/support/repeated_text.h"
 #include "oracle/run_process.h"
@@ -88,49 +89,9 @@ std::string notTheWord(const std::string& line) {
     return "the first line \"" + line + "\" is not the word Impossible: the checker takes it as a point answer's "
            "first line";
 }
-const std::string usage =
-    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n"
-    "       checker-answer ANSWER|FOLDER... [--inputs] [--strict] [--layout]\n";
-
-const char answerHelp[] =
-    "Usage: checker-answer ANSWER [--output OUT] [--segments FILE] [--picture PIC.svg] [--strict] [--layout]\n"
-    "       checker-answer ANSWER|FOLDER... [--inputs] [--strict] [--layout]\n"
-    "       checker-answer --help | --version    (exit 0)\n"
-    "\n"
-    "Proves a jury's answer file before the contest: reads it as checker reads\n"
-    "it, decides the region of a point answer exactly, and finds a point that\n"
-    "checker accepts. Prints a report of key: value lines on standard output.\n"
-    "Given many answers, or folders (every *.ans under them), prints one line\n"
-    "for each answer and a line of the counts.\n"
-    "\n"
-    "  --output OUT       write the output that checker accepts for this answer\n"
-    "  --segments FILE    the segments (a count and 4*m integers) that an\n"
-    "                     Impossible answer is checked against, and that a\n"
-    "                     point answer must repeat\n"
-    "  --picture PIC.svg  draw the picture of a verdict on the witness\n"
-    "  --strict           a region without area makes the answer invalid\n"
-    "  --layout           hold the answer to the canonical layout of BAPCtools'\n"
-    "                     validators (single spaces, one line feed a line)\n"
-    "  --inputs           check each X.ans against the segments of X.in beside it\n"
-    "\n"
-    "Exit status:\n"
-    "  0  valid answer\n"
-    "  1  invalid answer (the report says why)\n"
-    "  2  a bad call, a file that cannot be opened or read, or an output or\n"
-    "     picture that cannot be written (the reason on standard error; of\n"
-    "     many answers, one that cannot be read, the reason in its line)\n"
-    "\n"
-    "Read docs/answer-validator.md.\n";
-
-// Asked for help or the version, a validator reads nothing and writes nothing.
-CheckerCase asked(std::string executable, std::string what, std::vector<std::string> args, std::string out) {
-    return run(std::move(what), {}, std::move(args), 0, std::move(out)).on(std::move(executable)).leaving({});
-}
+const std::string usage = goldenUsage("checker-answer") + "\n";
 
 const CheckerCase cases[] = {
-    asked("checker-answer", "help", {"--help"}, answerHelp),
-    asked("checker-answer", "help before a whole call", {"--help", "answer.txt", "--output", "out.txt"}, answerHelp),
-    asked("checker-answer", "version", {"--version"}, "checker-answer (KORVANE checker) 0.6.1\n"),
     validated("help after the answer is an unknown option", squareAnswer, {"--help"}, 2, "")
         .withErr(usage)
         .leaving({}),
@@ -453,39 +414,12 @@ CheckerCase icpc(std::string what, std::string input, std::string answer, std::v
         .withInput(Input::file, "ans.txt");
 }
 
-const char answerIcpcHelp[] =
-    "Usage: checker-answer-icpc input_file [segments_in_input] [point_line=TEXT] [loose_layout] < answer_file\n"
-    "       checker-answer-icpc --help | --version    (exit 0)\n"
-    "\n"
-    "BAPCtools' answer validator: proves the jury's answer, read from standard\n"
-    "input, as checker-answer does, and prints its report on standard output.\n"
-    "\n"
-    "Flags: segments_in_input says that input_file holds a count and 4*m\n"
-    "integers, the segments an Impossible answer is checked against and a point\n"
-    "answer must repeat; without it input_file is not read. point_line=TEXT\n"
-    "names a point answer's first line: any other first line than TEXT or\n"
-    "Impossible is refused. The answer must have the canonical layout (single\n"
-    "spaces, one line feed ending every line, nothing after the last);\n"
-    "loose_layout reads it exactly as checker does instead.\n"
-    "\n"
-    "Exit status:\n"
-    "  42  valid answer\n"
-    "  43  invalid answer (the report says why)\n"
-    "   1  a bad call, an unknown flag, a closed standard input or a malformed\n"
-    "      input file (the reason on standard error)\n"
-    "\n"
-    "Read docs/answer-validator.md, section \"The answer-validator form\".\n";
-
 const char wineKeepsItsFilesUnderTmpdir[] = "Wine itself keeps its files under TMPDIR";
 
 // An answer of more than 512 bytes in the canonical layout.
 const std::string manySegments = "inside\n100\n" + times("0 0 10 0\n", 100);
 
 const CheckerCase icpcCases[] = {
-    // Once, --help was taken for the input file, and the answer read from the terminal.
-    asked("checker-answer-icpc", "help", {"--help"}, answerIcpcHelp).withInput(Input::closed),
-    asked("checker-answer-icpc", "help before flags", {"--help", "segments_in_input"}, answerIcpcHelp),
-    asked("checker-answer-icpc", "version", {"--version"}, "checker-answer-icpc (KORVANE checker) 0.6.1\n"),
     run("help in another case is the input file", {{"ans.txt", squareAnswer}}, {"--Help"}, 42, squareReport)
         .on("checker-answer-icpc")
         .withInput(Input::file, "ans.txt"),

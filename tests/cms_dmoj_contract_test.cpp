@@ -1,6 +1,7 @@
 // checker-cms and checker-dmoj end to end: the same verdicts told in the words
 // of each system, a fail never scored against the contestant.
 #include "tests/support/checker_case.h"
+#include "tests/support/help_golden.h"
 #include "tests/support/repeated_text.h"
 #include "tests/support/task_fixtures.h"
 #include "tests/support/test_names.h"
@@ -29,74 +30,12 @@ CheckerCase dmoj(std::string what, std::string output, std::string answer, int s
 
 const std::string& e = twoByteCharacter;
 
-const char cmsHelp[] =
-    "Usage: checker-cms input correct_output contestant_output\n"
-    "       checker-cms --help | --version    (exit 0)\n"
-    "\n"
-    "The checker of a CMS Batch or OutputOnly task. Judges the contestant's\n"
-    "output against the correct output, the jury's answer; prints the score,\n"
-    "1.0 or 0.0, on standard output, and translate:success or translate:wrong\n"
-    "and an ADMIN_MESSAGE line on standard error. The input is not read.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  judged (the score says how)\n"
-    "  1  fail: the jury's files or the call are at fault, so the evaluation\n"
-    "     fails instead of scoring the contestant\n"
-    "\n"
-    "Read docs/judging-systems.md, section \"CMS\".\n";
-
-const char dmojHelp[] =
-    "Usage: checker-dmoj input output answer\n"
-    "       checker-dmoj --help | --version    (exit 0)\n"
-    "\n"
-    "The bridged checker of DMOJ (type coci). Judges the output against the\n"
-    "answer and prints the message, as valid UTF-8, on standard output, which\n"
-    "DMOJ shows as the feedback. The input is not read.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  accepted\n"
-    "  1  wrong answer\n"
-    "  2  presentation error\n"
-    "  3  fail: the jury's files or the call are at fault\n"
-    "\n"
-    "Read docs/judging-systems.md, section \"DMOJ\".\n";
-
-const char pictureHelp[] =
-    "Usage: checker-picture INPUT OUTPUT ANSWER PICTURE.svg\n"
-    "       checker-picture --help | --version    (exit 0)\n"
-    "\n"
-    "Judges the test exactly as checker does, prints checker's console line and\n"
-    "writes the picture of the verdict, with the answer's exact region shaded,\n"
-    "to PICTURE.svg. INPUT is not read.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the picture is written, whatever the verdict (the console line says it)\n"
-    "  2  a bad call, or a picture that cannot be written (the reason on\n"
-    "     standard error)\n"
-    "\n"
-    "Read docs/picture.md.\n";
-
-// Asked for help or the version, an executable reads nothing and writes nothing.
-CheckerCase asked(std::string executable, std::string what, std::vector<std::string> args, std::string out) {
-    return run(executable + " " + what, {}, std::move(args), 0, std::move(out)).on(executable).leaving({});
-}
-
 const CheckerCase cases[] = {
-    asked("checker-cms", "help", {"--help"}, cmsHelp),
-    asked("checker-cms", "help before a whole call", {"--help", "input.txt", "ans.txt", "output.txt"}, cmsHelp),
-    asked("checker-cms", "version", {"--version"}, "checker-cms (KORVANE checker) 0.6.1\n"),
     judgedOn("checker-cms", "cms help in another case is the input", pointInside, squareAnswer,
              {"--HELP", "ans.txt", "output.txt"}, 0, "1.0\n")
         .withErr("translate:success\nADMIN_MESSAGE: ok \n"),
-    asked("checker-dmoj", "help", {"--help"}, dmojHelp),
-    asked("checker-dmoj", "help before a whole call", {"--help", "input.txt", "output.txt", "ans.txt"}, dmojHelp),
-    asked("checker-dmoj", "version", {"--version"}, "checker-dmoj (KORVANE checker) 0.6.1\n"),
     judgedOn("checker-dmoj", "dmoj version with a suffix is the input", pointInside, squareAnswer,
              {"--version2", "output.txt", "ans.txt"}, 0, ""),
-    asked("checker-picture", "help", {"--help"}, pictureHelp),
-    asked("checker-picture", "help before a whole call", {"--help", "input.txt", "output.txt", "ans.txt", "v.svg"},
-          pictureHelp),
-    asked("checker-picture", "version", {"--version"}, "checker-picture (KORVANE checker) 0.6.1\n"),
     judgedOn("checker-picture", "picture help with a suffix is the input", "Impossible\n", "Impossible\n",
              {"--help=1", "output.txt", "ans.txt", "v.svg"}, 0, "ok Impossible\n")
         .leaving({{"v.svg", std::nullopt}}),
@@ -105,7 +44,7 @@ const CheckerCase cases[] = {
         .on("checker-cms")
         .withErr("FAIL Can not read the output file (out)\n"),
     judgedOn("checker-cms", "cms bad call", "", "", {"input.txt", "ans.txt"}, 1, "")
-        .withErr("FAIL Usage: checker-cms input correct_output contestant_output\n"),
+        .withErr("FAIL " + goldenUsage("checker-cms") + "\n"),
     judgedOn("checker-cms", "cms never reads the input", pointInside, squareAnswer, {"/dev/zero", "ans.txt", "output.txt"},
              0, "1.0\n")
         .withErr("translate:success\nADMIN_MESSAGE: ok \n"),
@@ -115,7 +54,7 @@ const CheckerCase cases[] = {
         "Can not open the output file (output.txt)\n")
         .on("checker-dmoj")
         .withLink("output.txt", "output.txt"),
-    judgedOn("checker-dmoj", "dmoj bad call", "", "", {"input.txt"}, 3, "Usage: checker-dmoj input output answer\n"),
+    judgedOn("checker-dmoj", "dmoj bad call", "", "", {"input.txt"}, 3, goldenUsage("checker-dmoj") + "\n"),
 
     // 36 bytes of the line's start and 65,475 of the quote leave room for the
     // mark in 64 KiB with the line feed.

@@ -1,41 +1,15 @@
 // The contract with the judging system, end to end against the built checker:
 // arguments, console line, report files and exit statuses.
 #include "tests/support/checker_case.h"
+#include "tests/support/help_golden.h"
 #include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const char helpText[] =
-    "KORVANE 0.6.1 checker of the Impossible-or-point task, kept by its jury's developers\n"
-    "Checker name: \"untitled checker\"\n"
-    "\n"
-    "Latest features: \n"
-    "*) Near misses are decided exactly; no run outgrows its memory or writes a file it reads\n"
-    "*) checker-icpc's picture adds less than 8% to the check's instructions\n"
-    "*) DMOJ compiles checker-dmoj.cpp in less than half the time it used to\n"
-    "*) checker-answer-icpc holds answers to one canonical layout, as BAPCtools checks them\n"
-    "*) An output visualizer draws each judged test with the exact region\n"
-    "*) The answer validator needs at most 64 bytes a segment and never overwrites a jury's file\n"
-    "*) The exact region has a folder, region/, and this checker's contract one, console/\n"
-    "*) Escaped texts double each backslash; checker-icpc locates any first-line difference\n"
-    "*) Windows builds read reals and print every number exactly as the Linux builds do\n"
-    "*) The other executables answer --help and --version; docs/ holds the manual\n"
-    "*) A negative or oversized segment count is a fail of the jury's answer file\n"
-    "*) Bytes 26 and 255 are taken as the end of a file\n"
-    "*) Any refusal on the answer file is reported as a fail that names the file\n"
-    "\n"
-    "Program must be run with the following arguments: \n"
-    "    <input-file> <output-file> <answer-file> [<report-file> [<-appes>]]\n"
-    "\n";
-
-const char longUsage[] =
-    "FAIL Program must be run with the following arguments: <input-file> <output-file> <answer-file> "
-    "[<report-file> [<-appes>]]\nUse \"--help\" to get help information\n";
-const char shortUsage[] =
-    "FAIL Program must be run with the following arguments: <input-file> <output-file> <answer-file> "
-    "[<report-file> [<-appes>]]\n";
+const std::string longUsage = "FAIL " + goldenUsage("checker") + "\nUse \"--help\" to get help information\n";
+const std::string shortUsage = "FAIL " + goldenUsage("checker") + "\n";
 const char seeFile[] = "\nSee file to check exit message\n";
 const char xmlHead[] = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
 
@@ -48,8 +22,6 @@ const char mismatchMessage[] = "expected a<b&\"c', found x\ty\x98\xc0&";
 const char mismatchXml[] = "expected a&lt;b&amp;&quot;c', found x.y.\xc0&amp;";
 
 const CheckerCase cases[] = {
-    run("help alone", {}, {"--help"}, 0, helpText),
-    run("help before anything", {}, {"--help", "a", "b", "c", "d", "e", "f"}, 0, helpText),
     run("help in another case is a path", impossible, {"--HELP", "output.txt", "ans.txt"}, 0, "ok Impossible\n"),
     run("help with a suffix is a path", impossible, {"--help=1", "output.txt", "ans.txt"}, 0, "ok Impossible\n"),
     run("no arguments", {}, {}, 6, longUsage),

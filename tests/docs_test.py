@@ -13,6 +13,10 @@ lines after it, up to the next command or the block's end, are what the
 command must print, standard output and standard error together, byte for
 byte. Each block gets a scratch folder of its own, so one command can use
 what an earlier one of its block wrote.
+
+The version of harness/version.h appears only inside such blocks, where the
+executables print it: written anywhere else, it would go stale at the next
+version.
 """
 import os
 import re
@@ -65,6 +69,18 @@ def check_links(path, text, root):
     return faults
 
 
+def version(root):
+    text = open(os.path.join(root, "harness", "version.h"), encoding="utf-8").read()
+    return re.search(r'checkerVersion\[\] = "([^"]+)"', text).group(1)
+
+
+def check_version_only_in_console_blocks(path, text, root):
+    outside = FENCE.sub(lambda block: "" if block.group(2) == "console" else block.group(0), text)
+    if version(root) in outside:
+        return ["%s: the version %s outside a console block" % (os.path.relpath(path, root), version(root))]
+    return []
+
+
 def scratch_folder(root, build):
     folder = tempfile.mkdtemp(prefix="docs-test-")
     for name in os.listdir(root):
@@ -113,6 +129,7 @@ def main():
         text = open(path, encoding="utf-8").read()
         blocks += sum(kind == "console" for _, kind, _ in FENCE.findall(text))
         faults += check_links(path, text, root)
+        faults += check_version_only_in_console_blocks(path, text, root)
         faults += check_console_blocks(path, text, root, build)
     if blocks == 0:
         faults.append("no console block at all: the convention is gone")

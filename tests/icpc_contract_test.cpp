@@ -2,6 +2,7 @@
 // statuses 42 and 43, and every file of the folder after the run, so that
 // nothing appears outside the feedback folder.
 #include "tests/support/checker_case.h"
+#include "tests/support/help_golden.h"
 #include "tests/support/repeated_text.h"
 #include "tests/support/task_fixtures.h"
 #include "tests/support/test_names.h"
@@ -78,37 +79,7 @@ const std::string pointBelowFigures =
     "given by segment 1 of 1, from (0, 0) to (1, 0)\n"
     "beyond the tolerance of 1 of 1 segments\n";
 
-const char icpcHelp[] =
-    "Usage: checker-icpc input_file answer_file feedback_dir [flags...] < team_output\n"
-    "       checker-icpc --help | --version    (exit 0)\n"
-    "\n"
-    "The output validator of ICPC-style judging systems (DOMjudge, Kattis,\n"
-    "BAPCtools, problemtools). Judges the team's output, read from standard\n"
-    "input, against the answer file, and writes judgemessage.txt and, for a\n"
-    "judged point, judgeimage.svg into feedback_dir, which must exist; a judge\n"
-    "error goes into feedback_dir/judgeerror.txt. The input file is not read.\n"
-    "\n"
-    "Flags: case_sensitive and space_change_sensitive change nothing, empty\n"
-    "flags are ignored, any other flag is a judge error.\n"
-    "\n"
-    "Exit status:\n"
-    "  42  accepted\n"
-    "  43  wrong answer (a presentation error too)\n"
-    "   1  judge error: the jury's files or the call are at fault\n"
-    "\n"
-    "Read docs/judging-systems.md, section \"ICPC-style systems\".\n";
-
-// Asked for help or the version, the validator reads nothing and writes no feedback.
-CheckerCase asked(std::string what, std::vector<std::string> args, std::string out) {
-    return run(std::move(what), {{"fb/.keep", ""}}, std::move(args), 0, std::move(out))
-        .on("checker-icpc")
-        .leaving({});
-}
-
 const CheckerCase cases[] = {
-    asked("help", {"--help"}, icpcHelp),
-    asked("help before a whole call", {"--help", "input.txt", "ans.txt", "fb"}, icpcHelp),
-    asked("version", {"--version"}, "checker-icpc (KORVANE checker) 0.6.1\n"),
     validated("help with a suffix is the input file", pointInside, squareAnswer, {"--help=1", "ans.txt", "fb"}, 42)
         .leaving({{"fb/judgemessage.txt", "ok \n" + insideFigures}, picture}),
     validated("input file is never read", pointInside, squareAnswer, {"/dev/zero", "ans.txt", "fb"}, 42)
@@ -137,7 +108,7 @@ const CheckerCase cases[] = {
         .withErr("FAIL Feedback folder not found: \"ans.txt\"\n")
         .leaving({}),
     validated("too few arguments", pointInside, squareAnswer, {"input.txt", "ans.txt"}, 1)
-        .withErr("FAIL Usage: checker-icpc input_file answer_file feedback_dir [flags...] < team_output\n")
+        .withErr("FAIL " + goldenUsage("checker-icpc") + "\n")
         .leaving({}),
     validated("first line of three megabytes is cut at the cap", firstLine + "\n", "a\n0\n", 43)
         .leaving({{"fb/judgemessage.txt", cutMessage}}),

@@ -7,6 +7,7 @@
 #include "tests/support/example_pictures.h"
 #include "tests/support/executables.h"
 #include "oracle/run_process.h"
+#include "tests/support/help_golden.h"
 #include "tests/support/task_fixtures.h"
 #include "oracle/temp_dir.h"
 #include "tests/support/test_names.h"
@@ -246,7 +247,7 @@ TEST(Picture, BadCallsAndUnwritablePicturesExitNonZero) {
     options.workDir = dir.path();
     const ProcessResult badCall = runProcess({executablePath("checker-picture"), "a", "b"}, options);
     EXPECT_EQ(badCall.exitStatus, 2);
-    EXPECT_EQ(badCall.err, "Usage: checker-picture INPUT OUTPUT ANSWER PICTURE.svg\n");
+    EXPECT_EQ(badCall.err, goldenUsage("checker-picture") + "\n");
     dir.write("output.txt", "Impossible\n");
     dir.write("ans.txt", "Impossible\n");
     const ProcessResult unwritable =

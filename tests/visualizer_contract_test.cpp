@@ -3,6 +3,7 @@
 // folder after the run, so that nothing else appears; a bad call or a picture
 // that cannot be written exits 1 with the reason on standard error.
 #include "tests/support/checker_case.h"
+#include "tests/support/help_golden.h"
 #include "tests/support/task_fixtures.h"
 #include "tests/support/test_names.h"
 
@@ -32,36 +33,9 @@ CheckerCase inFolderHolding(CheckerCase row, std::map<std::string, std::string> 
     return row;
 }
 
-const std::string usage = "Usage: checker-visualizer input answer feedback_dir [args] < team_output\n";
-
-const char visualizerHelp[] =
-    "Usage: checker-visualizer input answer feedback_dir [args] < team_output\n"
-    "       checker-visualizer --help | --version    (exit 0)\n"
-    "\n"
-    "BAPCtools' output visualizer: judges the team's output, read from standard\n"
-    "input, exactly as checker does, and writes the picture of the verdict, with\n"
-    "the answer's exact region shaded, to feedback_dir/judgeimage.svg. It writes\n"
-    "nothing else; input is not read, and the arguments after feedback_dir are\n"
-    "ignored.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the picture is written, whatever the verdict\n"
-    "  1  a bad call, a missing feedback folder, a closed standard input or a\n"
-    "     picture that cannot be written (the reason on standard error)\n"
-    "\n"
-    "Read docs/answer-validator.md, section \"With BAPCtools\".\n";
-
-// Asked for help or the version, the visualizer reads nothing and writes nothing.
-CheckerCase asked(std::string what, std::vector<std::string> args, std::string out) {
-    return run(std::move(what), {{"fb/.keep", ""}}, std::move(args), 0, std::move(out))
-        .on("checker-visualizer")
-        .leaving({});
-}
+const std::string usage = goldenUsage("checker-visualizer") + "\n";
 
 const CheckerCase cases[] = {
-    asked("help", {"--help"}, visualizerHelp),
-    asked("help before a whole call", {"--help", "input.txt", "ans.txt", "fb"}, visualizerHelp),
-    asked("version", {"--version"}, "checker-visualizer (KORVANE checker) 0.6.1\n"),
     // Whatever the verdict, the picture and nothing else.
     visualized("accepted", pointInside, squareAnswer),
     visualized("wrong answer", pointOutside, squareAnswer),

@@ -1,4 +1,4 @@
-// checker-visualizer input answer feedback_dir [args] < team_output
+// checker-visualizer: its command line is the table visualizerHelp, in visualizer/visualizer_contract.cpp.
 #include "checker/judge_with.h"
 #include "visualizer/visualizer_contract.h"
 

@@ -12,29 +12,32 @@ PictureContract visualizerContract({false, visualizerFailed});
 
 namespace {
 
-constexpr char visualizerUsage[] = "Usage: checker-visualizer input answer feedback_dir [args] < team_output";
-constexpr char visualizerHelp[] =
-    "Usage: checker-visualizer input answer feedback_dir [args] < team_output\n"
-    "       checker-visualizer --help | --version    (exit 0)\n"
-    "\n"
+constexpr ExitHelp visualizerExits[] = {
+    {0, "the picture is written, whatever the verdict"},
+    {visualizerFailed,
+     "a bad call, a missing feedback folder, a closed standard input or a\n"
+     "picture that cannot be written (the reason on standard error)"},
+};
+
+}  // namespace
+
+const CommandHelp visualizerHelp = {
+    "checker-visualizer",
+    "input answer feedback_dir [args] < team_output",
     "BAPCtools' output visualizer: judges the team's output, read from standard\n"
     "input, exactly as checker does, and writes the picture of the verdict, with\n"
     "the answer's exact region shaded, to feedback_dir/judgeimage.svg. It writes\n"
     "nothing else; input is not read, and the arguments after feedback_dir are\n"
-    "ignored.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the picture is written, whatever the verdict\n"
-    "  1  a bad call, a missing feedback folder, a closed standard input or a\n"
-    "     picture that cannot be written (the reason on standard error)\n"
-    "\n"
-    "Read docs/answer-validator.md, section \"With BAPCtools\".\n";
-
-}  // namespace
+    "ignored.\n",
+    {},
+    nullptr,
+    visualizerExits,
+    "docs/answer-validator.md, section \"With BAPCtools\"",
+};
 
 void registerVisualizerCmd(int argc, char* argv[]) {
-    answerHelpOrVersion(argc, argv, "checker-visualizer", visualizerHelp);
-    if (argc < 4) quit(resultFail, visualizerUsage);
+    answerHelpOrVersion(argc, argv, visualizerHelp);
+    if (argc < 4) quit(resultFail, usageLine(visualizerHelp));
     if (!isFolder(argv[3])) quit(resultFail, std::string("Feedback folder not found: \"") + argv[3] + "\"");
     // With descriptor 0 closed, the next file opened would take its place and
     // be judged as the team's output.

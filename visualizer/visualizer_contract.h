@@ -1,5 +1,5 @@
 // The output-visualizer contract of the problem package format that BAPCtools
-// runs after each judged run: `input answer feedback_dir [args] < team_output`.
+// runs after each judged run, called as visualizerHelp's usage line names.
 // It judges the test exactly as checker does and writes
 // feedback_dir/judgeimage.svg, checker-picture's picture of the verdict with
 // the exact region of the answer shaded, through checker-picture's own
@@ -15,8 +15,12 @@ constexpr int visualizerFailed = 1;
 
 extern PictureContract visualizerContract;
 
-/// Checks the call `input answer feedback_dir [args]`, with the team's output
-/// on standard input, and binds inf, ouf and ans to the three. The arguments
+/// checker-visualizer's command line: the help, the usage line and the exit
+/// statuses.
+extern const CommandHelp visualizerHelp;
+
+/// Checks the call that visualizerHelp's usage line names, with the team's
+/// output on standard input, and binds inf, ouf and ans to the three. The arguments
 /// after the folder are the package's own and change nothing. A bad call
 /// ends the run with the reason on standard error.
 [[gnu::cold]] void registerVisualizerCmd(int argc, char* argv[]);

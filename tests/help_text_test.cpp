@@ -1,0 +1,124 @@
+// Every executable's --help against its golden file (tests/golden/help/), its
+// --version against the one version of the code, and the tables the help
+// texts are written from against the result table.
+#include "answer/answer_command_line.h"
+#include "answer_icpc/answer_icpc_contract.h"
+#include "cms/cms_contract.h"
+#include "dmoj/dmoj_contract.h"
+#include "harness/version.h"
+#include "icpc/icpc_contract.h"
+#include "picture_checker/picture_contract.h"
+#include "tests/support/checker_case.h"
+#include "tests/support/help_golden.h"
+#include "tests/support/test_names.h"
+#include "verdict/result_codes.h"
+#include "visualizer/visualizer_contract.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+namespace {
+
+using Input = ProcessOptions::Input;
+
+struct Executable {
+    std::string name;
+    std::vector<std::string> wholeCall;  // a call that would judge, after "--help"
+};
+
+const Executable executables[] = {
+    // More arguments than any call takes: help comes before the count's test.
+    {"checker", {"a", "b", "c", "d", "e", "f"}},
+    {"checker-icpc", {"input.txt", "ans.txt", "fb"}},
+    {"checker-cms", {"input.txt", "ans.txt", "output.txt"}},
+    {"checker-dmoj", {"input.txt", "output.txt", "ans.txt"}},
+    {"checker-picture", {"input.txt", "output.txt", "ans.txt", "v.svg"}},
+    {"checker-visualizer", {"input.txt", "ans.txt", "fb"}},
+    {"checker-answer", {"answer.txt", "--output", "out.txt"}},
+    {"checker-answer-icpc", {"input.txt", "segments_in_input"}},
+};
+
+// Asked for help or the version, an executable reads nothing and writes no file.
+CheckerCase asked(const std::string& executable, const std::string& what, std::vector<std::string> args,
+                  std::string out) {
+    return run(executable + " " + what, {}, std::move(args), 0, std::move(out)).on(executable).leaving({});
+}
+
+std::vector<CheckerCase> helpCases() {
+    std::vector<CheckerCase> cases;
+    for (const Executable& executable : executables) {
+        const std::string& name = executable.name;
+        const std::string help = goldenHelp(name);
+        cases.push_back(asked(name, "help", {"--help"}, help));
+        std::vector<std::string> call = {"--help"};
+        call.insert(call.end(), executable.wholeCall.begin(), executable.wholeCall.end());
+        cases.push_back(asked(name, "help before a whole call", call, help));
+        // Help reads nothing: once checker-answer-icpc took --help for its
+        // input file and read the answer from the terminal.
+        cases.push_back(asked(name, "help with standard input closed", {"--help"}, help).withInput(Input::closed));
+        // checker's own contract knows no --version: there it is an input file's path.
+        if (name != "checker") {
+            cases.push_back(asked(name, "version", {"--version"},
+                                  name + " (KORVANE checker) " + checkerVersion + "\n"));
+        }
+    }
+    return cases;
+}
+
+class HelpText : public testing::TestWithParam<CheckerCase> {};
+
+TEST_P(HelpText, PrintsItsGoldenText) { expectCheckerCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, HelpText, testing::ValuesIn(helpCases()), ROW_NAMES);
+
+const CommandHelp* const tables[] = {&icpcHelp, &cmsHelp, &dmojHelp, &pictureHelp, &visualizerHelp,
+                                     &answerHelp, &answerIcpcHelp};
+
+// A judging executable's help names each exit status the result table gives
+// it once, and no other: a status changed in the table changes the help, and
+// one the table drops cannot stay in it.
+TEST(HelpTable, JudgingExecutablesListTheStatusesOfTheResultTable) {
+    for (const CommandHelp* help : tables) {
+        if (help->verdictStatus == nullptr) continue;
+        SCOPED_TRACE(help->name);
+        std::set<int> fromTable;
+        for (int result = resultOk; result <= resultFail; ++result) fromTable.insert(help->verdictStatus(result));
+        std::multiset<int> listed;
+        for (const ExitHelp& row : help->exits) listed.insert(exitStatus(*help, row));
+        EXPECT_EQ(std::multiset<int>(fromTable.begin(), fromTable.end()), listed);
+    }
+}
+
+// What a terminal of 80 columns shows without wrapping; the usage line, one
+// line whatever its length, aside.
+TEST(HelpTable, NoLineButTheUsageIsWiderThanEightyColumns) {
+    for (const CommandHelp* help : tables) {
+        std::istringstream text(helpText(*help));
+        std::string line;
+        std::getline(text, line);
+        while (std::getline(text, line)) EXPECT_LE(line.size(), 80u) << help->name << ": " << line;
+    }
+}
+
+// The contract asks for 13 release notes between "Latest features: " and an
+// empty line, each "*) " and a line; they tell a user what each round gave,
+// so none names a folder of the project but docs/, nor an instruction count.
+TEST(CheckerHelp, ThirteenReleaseNotesInAUsersWords) {
+    std::istringstream text(goldenHelp("checker"));
+    std::string line;
+    while (std::getline(text, line) && line != "Latest features: ") {}
+    int notes = 0;
+    while (std::getline(text, line) && !line.empty()) {
+        ++notes;
+        EXPECT_EQ(line.compare(0, 3, "*) "), 0) << line;
+        std::string withoutDocs = line;
+        for (std::size_t at; (at = withoutDocs.find("docs/")) != std::string::npos;) withoutDocs.erase(at, 5);
+        EXPECT_EQ(withoutDocs.find('/'), std::string::npos) << "a folder in: " << line;
+        EXPECT_EQ(line.find("instruction"), std::string::npos) << line;
+    }
+    EXPECT_EQ(notes, 13);
+}
+
+}  // namespace
