@@ -87,14 +87,13 @@ TEST_P(HugeFiles, EndInTheirVerdict) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, HugeFiles, testing::ValuesIn(hugeFileRows), ROW_NAMES);
 
-// Under the memory a judging system allows the checker (the cases of
-// tests/cases/HostileInputUnderMemoryLimit hold the first lines and the
-// segments beyond it). The sanitizers reserve far more address space than any
-// such limit, so only the plain build runs these.
+// The memory a judging system allows the checker, as its cases in
+// tests/cases/HostileInputUnderMemoryLimit/ have it.
 constexpr rlim_t judgeMemory = 64 << 20;
 
 // A first line that never ends, in either file, is read within the judge's
-// memory until the judge's time limit ends the run.
+// memory until the judge's time limit ends the run. The sanitizers reserve far
+// more address space than any such limit, so only the plain build runs it.
 TEST(HostileInputUnderMemoryLimit, EndlessFirstLineRunsUntilTheTimeLimit) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "address space is the sanitizer's";
