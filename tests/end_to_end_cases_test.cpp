@@ -6,6 +6,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -81,6 +82,27 @@ TEST(CaseFolders, EachIsWrittenBackAsItStands) {
             EXPECT_EQ(filesBelow(written), filesBelow(folder.string()));
         }
     }
+}
+
+// A row built in C++ and run with CHECKER_DUMP_CASES set writes itself as
+// the folder its case has, here one of a stale feedback folder's.
+TEST(CaseFolders, RowRunInTheDumpModeWritesItsCase) {
+    const CheckerCase row =
+        run("stale picture and judge error removed",
+            {{"input.txt", "\n"}, {"output.txt", "Impossible\n"}, {"ans.txt", "Impossible\n"}, {"fb/.keep", ""},
+             {"fb/judgeimage.svg", "old"}, {"fb/judgeerror.txt", "old"}},
+            {"input.txt", "ans.txt", "fb"}, 42, "")
+            .on("checker-icpc")
+            .withInput(ProcessOptions::Input::file, "output.txt")
+            .leaving({{"fb/judgemessage.txt", "ok Impossible\n"}})
+            .removing({"fb/judgeimage.svg", "fb/judgeerror.txt"});
+    TempDir dump;
+    setenv("CHECKER_DUMP_CASES", dump.path().c_str(), 1);
+    expectCheckerCase(row);
+    unsetenv("CHECKER_DUMP_CASES");
+    EXPECT_EQ(filesBelow(dump.pathOf("CaseFolders/stale_picture_and_judge_error_removed")),
+              filesBelow(std::string(CASES_DIR) + "/IcpcContract/stale_picture_and_judge_error_removed"));
+    EXPECT_EQ(dump.read("CaseFolders/suite"), "test RowRunInTheDumpModeWritesItsCase\n");
 }
 
 }  // namespace

@@ -70,9 +70,13 @@ std::optional<std::string> readPiece(const std::string& line, std::size_t& at, s
         error = "a repeat without its count";
         return std::nullopt;
     }
+    // Doubled, not appended piece by piece: a count may be hundreds of millions.
+    const std::size_t size = piece.size() * times;
     std::string repeated;
-    repeated.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i) repeated += piece;
+    repeated.reserve(size);
+    if (times > 0) repeated = piece;
+    while (!repeated.empty() && repeated.size() * 2 <= size) repeated += repeated;
+    repeated.append(repeated, 0, size - repeated.size());
     return repeated;
 }
 
@@ -102,6 +106,7 @@ std::string quotedPiece(const std::string& bytes) {
 constexpr std::size_t shortestRepeat = 32;
 // Long enough for a line of a segment, short enough to look for at every byte.
 constexpr std::size_t longestUnit = 16;
+constexpr std::size_t longRepeat = 4096;
 
 }  // namespace
 
@@ -151,14 +156,14 @@ std::string wordOf(const std::string& bytes) {
         plain.clear();
     };
     for (std::size_t at = 0; at < bytes.size();) {
-        // The unit of up to a few bytes whose repeats from here cover the most.
+        // The unit of up to a few bytes whose repeats from here cover the
+        // most; the first that covers a long stretch will do.
         std::size_t bestUnit = 0, bestTimes = 0;
-        for (std::size_t unit = 1; unit <= longestUnit && at + unit <= bytes.size(); ++unit) {
-            std::size_t times = 1;
-            while (at + (times + 1) * unit <= bytes.size() &&
-                   bytes.compare(at + times * unit, unit, bytes, at, unit) == 0) {
-                ++times;
-            }
+        for (std::size_t unit = 1; unit <= longestUnit && at + unit <= bytes.size() && bestTimes * bestUnit < longRepeat;
+             ++unit) {
+            std::size_t end = at + unit;
+            while (end < bytes.size() && bytes[end] == bytes[end - unit]) ++end;
+            const std::size_t times = (end - at) / unit;
             if (times * unit > bestTimes * bestUnit) {
                 bestUnit = unit;
                 bestTimes = times;

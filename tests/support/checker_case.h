@@ -1,5 +1,8 @@
-// One run of the built checker as a row of a table: the files of a fresh
-// folder, the arguments, and everything the run must leave behind, byte for byte.
+// One run of a built executable as a row: the files of a fresh folder, the
+// arguments, and everything the run must leave behind, byte for byte. The
+// end-to-end cases of tests/cases/ are read into it (case_folder.h); a row
+// built here in C++ becomes such a case through the dump mode of
+// expectCheckerCase.
 #pragma once
 
 #include <map>
