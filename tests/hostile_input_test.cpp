@@ -1,24 +1,22 @@
-// Huge and hostile files: the verdict each must get, and that every run keeps
-// the properties the fuzzing oracle checks. Nothing here is timed.
+// Hostile files: every byte the readers treat specially at every position of
+// a small test, each run keeping the properties the fuzzing oracle checks, and
+// first lines that never end under the judge's memory. Nothing here is timed;
+// the huge files' verdicts are cases (tests/cases/HugeFiles/).
 #include "fuzz/properties.h"
 #include "fuzz/run_case.h"
 #include "tests/support/executables.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Big files take their time, more so under the sanitizers; only a hang is a fault.
-constexpr int bigFileTimeLimitMs = 300000;
-
 const char segment[] = "p\n1\n0 0 10 0\n";
 
-RunRecord judged(const FuzzCase& fuzzCase, int timeLimitMs = caseTimeLimitMs) {
+RunRecord judged(const FuzzCase& fuzzCase) {
     // Under Wine a run's start alone can take a second on a loaded machine.
-    if (runsTheWindowsBuild() && timeLimitMs < 10 * caseTimeLimitMs) timeLimitMs = 10 * caseTimeLimitMs;
+    const int timeLimitMs = runsTheWindowsBuild() ? 10 * caseTimeLimitMs : caseTimeLimitMs;
     RunRecord run = runCase(executablePath("checker"), fuzzCase, timeLimitMs);
     for (const std::string& broken : brokenProperties(fuzzCase, run)) ADD_FAILURE() << broken;
     return run;
@@ -30,62 +28,6 @@ FuzzCase withFiles(std::string output, std::string answer) {
     fuzzCase.answer = std::move(answer);
     return fuzzCase;
 }
-
-// A judged run: the files, made only by the row that runs, as many are
-// hundreds of MB, and everything the run must print.
-struct FileRow {
-    std::string what;
-    std::string (*output)();
-    std::string (*answer)();
-    int status;
-    std::string out;
-    std::string err;
-};
-
-PRINTS_AS_WHAT(FileRow)
-
-std::string text(const char* bytes) { return bytes; }
-std::string longLine(char byte) { return std::string(100 << 20, byte); }
-// What quitf keeps of a long first line after "expected p, found ".
-std::string quotedLongLine(char byte) { return "wrong answer expected p, found " + std::string(2097151 - 18, byte) + "\n"; }
-const char belowTheSegment[] = "-1.0000000000\n";
-
-const FileRow hugeFileRows[] = {
-    {"point followed by hundreds of megabytes of blanks",
-     [] {
-         std::string blanks(200 << 20, ' ');
-         for (std::size_t i = 0; i < blanks.size(); i += 7) blanks[i] = "\t\r\n"[i % 3];
-         return "p\n5 1" + blanks;
-     },
-     [] { return text(segment); }, 0, "ok \n", belowTheSegment},
-    {"first line of one hundred megabytes", [] { return longLine('w') + "\n5 1\n"; }, [] { return text(segment); },
-     5, quotedLongLine('w'), ""},
-    {"same first line of one hundred megabytes", [] { return longLine('L') + "\r\n5 1"; },
-     [] { return longLine('L') + "\n1\n0 0 10 0"; }, 0, "ok \n", belowTheSegment},
-    {"number of ten megabytes where the point should be", [] { return "p\n" + std::string(10 << 20, '7') + " 1\n"; },
-     [] { return text(segment); }, 5, "wrong answer Given point has a non-finite coordinate\n", ""},
-    {"token of ten megabytes where the point should be", [] { return "p\n" + std::string(10 << 20, 'j') + " 1\n"; },
-     [] { return text(segment); }, 4,
-     "wrong output format Expected double, but \"" + std::string(10 << 20, 'j') + "\" found\n", ""},
-    {"impossible with no line end", [] { return text("Impossible"); }, [] { return text("Impossible"); }, 0,
-     "ok Impossible\n", ""},
-    {"point missing with no line end", [] { return text("p 5 1"); }, [] { return text("p 5 1"); }, 4,
-     "wrong output format Unexpected end of file - double expected\n", ""},
-    {"segments with no line end", [] { return text("p\n5 1"); }, [] { return text("p\n1 0 0 10 0"); }, 0, "ok \n",
-     belowTheSegment},
-};
-
-class HugeFiles : public testing::TestWithParam<FileRow> {};
-
-TEST_P(HugeFiles, EndInTheirVerdict) {
-    const FileRow& row = GetParam();
-    const RunRecord run = judged(withFiles(row.output(), row.answer()), bigFileTimeLimitMs);
-    EXPECT_EQ(run.process.exitStatus, row.status);
-    EXPECT_EQ(run.process.out, row.out);
-    EXPECT_EQ(run.process.err, row.err);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, HugeFiles, testing::ValuesIn(hugeFileRows), ROW_NAMES);
 
 // The memory a judging system allows the checker, as its cases in
 // tests/cases/HostileInputUnderMemoryLimit/ have it.

@@ -104,8 +104,9 @@ std::string quotedPiece(const std::string& bytes) {
 
 // Repeats shorter than this are written out: they read better as they stand.
 constexpr std::size_t shortestRepeat = 32;
-// Long enough for a line of a segment, short enough to look for at every byte.
-constexpr std::size_t longestUnit = 16;
+// Long enough for a line of a segment or a pattern of blanks, short enough to
+// look for at every byte.
+constexpr std::size_t longestUnit = 32;
 constexpr std::size_t longRepeat = 4096;
 
 }  // namespace
