@@ -4,6 +4,10 @@
 #include <map>
 #include <string>
 
+/// Every regular file below the folder, by its path relative to it, with its
+/// bytes; none when there is no such folder.
+std::map<std::string, std::string> filesBelow(const std::string& folder);
+
 class TempDir {
 public:
     TempDir();

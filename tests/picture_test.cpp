@@ -257,48 +257,6 @@ TEST(Picture, BadCallsAndUnwritablePicturesExitNonZero) {
     EXPECT_EQ(unwritable.err, "Can not write the picture to \"no/such/folder/v.svg\"\n");
 }
 
-// checker-picture's own bad calls and pictures it cannot write, as rows: the
-// picture is never one of the files read, and never left cut.
-CheckerCase pictured(std::string what, std::string picture, int status, std::string err) {
-    return run(std::move(what), {{"input.txt", "\n"}, {"output.txt", pointInside}, {"ans.txt", squareAnswer}},
-               {"input.txt", "output.txt", "ans.txt", std::move(picture)}, status, "")
-        .on("checker-picture")
-        .withErr(std::move(err))
-        .leaving({});
-}
-
-const char inodesOnlyOnPosix[] = "a POSIX link: the Windows build compares full paths, as its C runtime has no inodes";
-
-const CheckerCase pictureCalls[] = {
-    pictured("picture naming the answer", "ans.txt", 2,
-             "Two of the files named are one: the answer file \"ans.txt\" and the picture \"ans.txt\"\n"),
-    pictured("picture naming the output", "output.txt", 2,
-             "Two of the files named are one: the output file \"output.txt\" and the picture \"output.txt\"\n"),
-    pictured("picture naming the input", "input.txt", 2,
-             "Two of the files named are one: the input file \"input.txt\" and the picture \"input.txt\"\n"),
-    pictured("picture naming the answer by another path", "./ans.txt", 2,
-             "Two of the files named are one: the answer file \"ans.txt\" and the picture \"./ans.txt\"\n"),
-    pictured("picture naming the answer through a link", "link.svg", 2,
-             "Two of the files named are one: the answer file \"ans.txt\" and the picture \"link.svg\"\n")
-        .withLink("link.svg", "ans.txt")
-        .leftOutOnWindows(inodesOnlyOnPosix),
-    pictured("picture naming the answer through a hard link", "hard.svg", 2,
-             "Two of the files named are one: the answer file \"ans.txt\" and the picture \"hard.svg\"\n")
-        .withHardLink("hard.svg", "ans.txt")
-        .leaving({{"hard.svg", squareAnswer}})
-        .leftOutOnWindows(inodesOnlyOnPosix),
-    pictured("empty picture path", "", 2, "Can not write the picture to \"\": the path is empty\n"),
-    pictured("picture past the file size limit", "v.svg", 2, "Can not write the picture to \"v.svg\"\n")
-        .withFileSizeLimit(512)
-        .leftOutOnWindows("a file size limit of POSIX, which Wine meets with a short write that it reports as whole"),
-};
-
-class Pictures : public testing::TestWithParam<CheckerCase> {};
-
-TEST_P(Pictures, CallEndsAsTheContractSays) { expectCheckerCase(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Rows, Pictures, testing::ValuesIn(pictureCalls), ROW_NAMES);
-
 std::string readExample(const std::string& name, const std::string& file) {
     std::ifstream in(std::string(EXAMPLES_DIR) + "/" + name + "/" + file, std::ios::binary);
     std::ostringstream bytes;

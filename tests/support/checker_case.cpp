@@ -1,12 +1,17 @@
 #include "tests/support/checker_case.h"
 
+#include "tests/support/case_folder.h"
 #include "tests/support/executables.h"
 #include "oracle/run_process.h"
 #include "oracle/temp_dir.h"
+#include "tests/support/test_names.h"
 
 #include <climits>
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,18 +45,42 @@ private:
     int fd_;
 };
 
-void expectFilesLeft(const std::map<std::string, std::string>& left,
-                     const std::map<std::string, std::optional<std::string>>& expected) {
-    std::vector<std::string> leftNames, expectedNames;
-    for (const auto& file : left) leftNames.push_back(file.first);
+// The folder after the run holds exactly the given files, their bytes kept,
+// but those gone, and those left.
+void expectNothingElse(const std::map<std::string, std::string>& after, const CheckerCase& row,
+                       const std::map<std::string, std::string>& given) {
+    std::map<std::string, std::optional<std::string>> expected(given.begin(), given.end());
+    for (const std::string& name : row.gone) expected.erase(name);
+    for (const auto& [name, bytes] : row.left) expected.insert_or_assign(name, bytes);
+    std::vector<std::string> afterNames, expectedNames;
+    for (const auto& file : after) afterNames.push_back(file.first);
     for (const auto& file : expected) expectedNames.push_back(file.first);
-    EXPECT_EQ(leftNames, expectedNames) << "the files of the folder after the run";
+    EXPECT_EQ(afterNames, expectedNames) << "the files of the folder after the run";
     for (const auto& [name, bytes] : expected) {
-        const auto found = left.find(name);
-        if (bytes && found != left.end()) {
+        const auto found = after.find(name);
+        if (bytes && found != after.end()) {
             EXPECT_EQ(found->second, *bytes) << name;
         }
     }
+}
+
+std::string exampleFile(const std::string& example, const std::string& name) {
+    std::ifstream in(std::string(EXAMPLES_DIR) + "/" + example + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << "no file " << name << " in the example " << example;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The running test's row written where CHECKER_DUMP_CASES says, as
+// <suite>/<case>/ beside the suite's own file naming the test.
+void dumpAsCaseFolder(const CheckerCase& row, const std::string& dumpFolder) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string suite = test->test_suite_name();
+    suite = suite.substr(suite.find('/') + 1);
+    const std::string name = test->name();
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = dumpFolder + "/" + suite;
+    writeSuiteFile(folder, slash == std::string::npos ? name : name.substr(0, slash));
+    writeCaseFolder(row, folder + "/" + (slash == std::string::npos ? identifier(row.what) : name.substr(slash + 1)));
 }
 
 }  // namespace
@@ -75,15 +104,13 @@ CheckerCase CheckerCase::withErr(std::string text) const {
 
 CheckerCase CheckerCase::withReport(std::string name, std::string bytes) const {
     CheckerCase row = *this;
-    row.reportName = std::move(name);
-    row.report = std::move(bytes);
+    row.left[std::move(name)] = std::move(bytes);
     return row;
 }
 
 CheckerCase CheckerCase::withNoReport(std::string name) const {
     CheckerCase row = *this;
-    row.reportName = std::move(name);
-    row.report.reset();
+    row.gone.insert(std::move(name));
     return row;
 }
 
@@ -170,17 +197,39 @@ CheckerCase CheckerCase::withoutReadPermission(std::string name) const {
 
 CheckerCase CheckerCase::leaving(std::map<std::string, std::optional<std::string>> written) const {
     CheckerCase row = *this;
-    std::map<std::string, std::optional<std::string>> all(files.begin(), files.end());
-    for (auto& [name, bytes] : written) all.insert_or_assign(name, std::move(bytes));
-    row.filesAfter = std::move(all);
+    for (auto& [name, bytes] : written) {
+        // A given file left as it was is no file the run wrote.
+        const auto given = row.files.find(name);
+        if (bytes && given != row.files.end() && given->second == *bytes) continue;
+        row.left.insert_or_assign(name, std::move(bytes));
+    }
+    row.nothingElse = true;
     return row;
 }
 
 CheckerCase CheckerCase::removing(std::vector<std::string> names) const {
     CheckerCase row = *this;
-    if (!row.filesAfter) row.filesAfter.emplace(files.begin(), files.end());
-    for (const std::string& name : names) row.filesAfter->erase(name);
+    for (const std::string& name : names) {
+        row.left.erase(name);
+        row.gone.insert(name);
+    }
+    row.nothingElse = true;
     return row;
+}
+
+CheckerCase CheckerCase::fromExample(std::string name) const {
+    CheckerCase row = *this;
+    row.example = std::move(name);
+    return row;
+}
+
+std::map<std::string, std::string> givenFiles(const CheckerCase& row) {
+    std::map<std::string, std::string> given;
+    if (!row.example.empty()) {
+        for (const char* name : {"input.txt", "output.txt", "answer.txt"}) given[name] = exampleFile(row.example, name);
+    }
+    for (const auto& [name, bytes] : row.files) given.insert_or_assign(name, bytes);
+    return given;
 }
 
 std::vector<std::string> testFiles(std::vector<std::string> extra) {
@@ -196,10 +245,19 @@ CheckerCase CheckerCase::leftOutOnWindows(std::string why) const {
 }
 
 void expectCheckerCase(const CheckerCase& row) {
+    const char* dumpFolder = std::getenv("CHECKER_DUMP_CASES");
+    if (dumpFolder != nullptr && *dumpFolder != '\0') dumpAsCaseFolder(row, dumpFolder);
     if (!row.notOnWindows.empty() && runsTheWindowsBuild()) GTEST_SKIP() << "left out on Windows: " << row.notOnWindows;
     if (!row.unreadable.empty() && geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
+    // Wine reserves more address space at its start than any such limit
+    // allows, and the sanitizers more before main starts.
+    if (row.addressSpaceLimit != 0 && runsTheWindowsBuild()) GTEST_SKIP() << "left out on Windows: an address space limit of POSIX";
+#if defined(__SANITIZE_ADDRESS__)
+    if (row.addressSpaceLimit != 0) GTEST_SKIP() << "address space is the sanitizer's";
+#endif
     TempDir dir;
-    for (const auto& [name, bytes] : row.files) dir.write(name, bytes);
+    const std::map<std::string, std::string> given = givenFiles(row);
+    for (const auto& [name, bytes] : given) dir.write(name, bytes);
     for (const auto& [name, target] : row.links) ASSERT_EQ(symlink(target.c_str(), dir.pathOf(name).c_str()), 0) << name;
     for (const auto& [name, target] : row.hardLinks) {
         ASSERT_EQ(link(dir.pathOf(target).c_str(), dir.pathOf(name).c_str()), 0) << name;
@@ -242,15 +300,14 @@ void expectCheckerCase(const CheckerCase& row) {
     EXPECT_EQ(result.exitStatus, row.status);
     EXPECT_EQ(result.out, row.out);
     EXPECT_EQ(result.err, row.err);
-    if (!row.reportName.empty()) {
-        if (row.report) {
-            ASSERT_TRUE(dir.exists(row.reportName)) << "no report file";
-            EXPECT_EQ(dir.read(row.reportName), *row.report);
-        } else {
-            EXPECT_FALSE(dir.exists(row.reportName)) << "a report file was written";
+    for (const auto& [name, bytes] : row.left) {
+        EXPECT_TRUE(dir.exists(name)) << name << " was not left";
+        if (bytes && dir.exists(name)) {
+            EXPECT_EQ(dir.read(name), *bytes) << name;
         }
     }
+    for (const std::string& name : row.gone) EXPECT_FALSE(dir.exists(name)) << name << " is there after the run";
     for (const auto& [name, count] : row.opens) EXPECT_EQ(opened[name], count) << "opens of " << name;
-    if (row.filesAfter) expectFilesLeft(dir.allFiles(), *row.filesAfter);
+    if (row.nothingElse) expectNothingElse(dir.allFiles(), row, given);
 }
 

@@ -1,11 +1,15 @@
-// One run of the built checker as a row of a table: the files of a fresh
-// folder, the arguments, and everything the run must leave behind, byte for byte.
+// One run of a built executable as a row: the files of a fresh folder, the
+// arguments, and everything the run must leave behind, byte for byte. The
+// end-to-end cases of tests/cases/ are read into it (case_folder.h); a row
+// built here in C++ becomes such a case through the dump mode of
+// expectCheckerCase.
 #pragma once
 
 #include <map>
 #include <optional>
 #include "oracle/run_process.h"
 #include <ostream>
+#include <set>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -17,9 +21,13 @@ struct CheckerCase {
     int status = 0;
     std::string out;
     std::string err;
-    // A report file to look at after the run: its bytes, or nullopt when it must not exist.
-    std::string reportName;
-    std::optional<std::string> report;
+    // Files the run must leave, with their bytes (nullopt: any bytes), and
+    // files that must not be there after it.
+    std::map<std::string, std::optional<std::string>> left;
+    std::set<std::string> gone;
+    // No other file after the run than those given, with their bytes, and those
+    // left: nothing appears that was not asked for.
+    bool nothingElse = false;
     // How many times the run may open each of these files of the folder.
     std::map<std::string, int> opens;
     rlim_t fileSizeLimit = 0;
@@ -35,10 +43,6 @@ struct CheckerCase {
     // The run never ends by itself: the processor limit must stop it, with
     // nothing printed, before any other bound does.
     bool runsToTheProcessorLimit = false;
-    // Every file of the folder after the run, when set: those written before it
-    // and those the run must leave, with their bytes (nullopt: any bytes).
-    // Nothing else may appear.
-    std::optional<std::map<std::string, std::optional<std::string>>> filesAfter;
     // Symbolic links made in the folder (name, target), and files of it whose
     // read permission is taken away, so that they exist but cannot be opened.
     std::map<std::string, std::string> links;
@@ -48,6 +52,9 @@ struct CheckerCase {
     // Why the row cannot be run against the Windows build under Wine; empty
     // for every row that can.
     std::string notOnWindows;
+    // The bundled example whose input.txt, output.txt and answer.txt are given
+    // besides `files`; empty for none.
+    std::string example;
 
     CheckerCase withErr(std::string text) const;
     CheckerCase withReport(std::string name, std::string bytes) const;
@@ -79,6 +86,8 @@ struct CheckerCase {
     CheckerCase leaving(std::map<std::string, std::optional<std::string>> written) const;
     /// Files it was given that the run must remove.
     CheckerCase removing(std::vector<std::string> names) const;
+    /// The three files of a bundled example given, as they stand in examples/.
+    CheckerCase fromExample(std::string name) const;
 };
 
 /// A row: the files of the folder, the arguments, the exit status and standard output.
@@ -89,6 +98,11 @@ CheckerCase run(std::string what, std::map<std::string, std::string> files, std:
 std::vector<std::string> testFiles(std::vector<std::string> extra = {});
 
 /// Runs the row against the checker in a fresh folder and checks all it names.
+/// With CHECKER_DUMP_CASES set to a folder, it first writes the row there as
+/// a case folder (see docs/testing.md), under the name of the running test.
 void expectCheckerCase(const CheckerCase& row);
+
+/// The files of the folder before the run: the example's and the row's own.
+std::map<std::string, std::string> givenFiles(const CheckerCase& row);
 
 inline std::ostream& operator<<(std::ostream& out, const CheckerCase& row) { return out << row.what; }

@@ -1,5 +1,5 @@
-// Small tests of the task shared by the contract tables: a square of four
-// segments, a point inside it and one outside.
+// Small tests of the task for the picture tests: a square of four segments,
+// a point inside it and one outside.
 #pragma once
 
 constexpr char squareAnswer[] = "inside\n4\n0 0 10 0\n10 0 10 10\n10 10 0 10\n0 10 0 0\n";
