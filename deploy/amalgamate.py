@@ -13,7 +13,8 @@ file as it is; some (DMOJ) compile it for every submission, so what an
 executable never calls is left out. With --whole-library it holds every
 library source (of the folders in deploy/library_folders.txt but the
 executables' main.cpp files) before the main, which bench/ compiles beside the
-real file to show what leaving them out saves.
+real file to show what leaving them out saves. The file opens with LICENSE, as
+the licence asks of every copy: a jury publishes the file with its package.
 """
 import os
 import re
@@ -71,8 +72,14 @@ class Amalgamation:
             f"// Generated from the checker's sources by deploy/amalgamate.py: {main}",
             "// and the library it links, in one file. Do not edit: change the sources",
             "// and generate it again.",
+            "//",
         ]
-        return "\n".join(banner + self.lines) + "\n"
+        return "\n".join(banner + licence_comment() + self.lines) + "\n"
+
+
+def licence_comment():
+    with open(os.path.join(ROOT, "LICENSE"), encoding="utf-8") as licence:
+        return [f"// {line}".rstrip() for line in licence.read().splitlines()]
 
 
 def main():
