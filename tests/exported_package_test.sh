@@ -60,13 +60,27 @@ says "$icpc/README.txt" "ans_is_output: false" "validation: custom" \
     "output_validator_args: [case_sensitive, space_change_sensitive]" \
     "answer_validator_args: [point_line=Point]" "answer_validator_args: [point_line=Point, segments_in_input]"
 holds "$icpc/output_validator" build checker-icpc.cpp
+holds "$icpc/answer_validators" checker-answer
+holds "$icpc/answer_validators/checker-answer" build checker-answer-icpc.cpp
+holds "$icpc/output_visualizer" build checker-visualizer.cpp
 mkdir "$work/package"
-cp -r "$icpc/output_validator" "$work/package/"
-(cd "$work/package/output_validator" && ./build 2>"$work/build.err")
-[ ! -s "$work/build.err" ] || fail "build said: $(cat "$work/build.err")"
+cp -r "$icpc/output_validator" "$icpc/answer_validators" "$icpc/output_visualizer" "$work/package/"
+# The package's three builds, and DOMjudge's of the validator's source, side by side.
+builds=()
+for folder in output_validator answer_validators/checker-answer output_visualizer; do
+    (cd "$work/package/$folder" && ./build 2>"$work/build-${folder##*/}.err") &
+    builds+=($!)
+done
+g++ -Wall -Wextra -Werror -O2 -std=gnu++20 -o "$work/domjudge-run" "$work/package/output_validator/checker-icpc.cpp" &
+builds+=($!)
+for build in "${builds[@]}"; do
+    wait "$build" || fail "a build of the package failed"
+done
+for said in "$work"/build-*.err; do
+    [ ! -s "$said" ] || fail "build said: $(cat "$said")"
+done
 holds "$work/package/output_validator" build checker-icpc.cpp run
 is_static "$work/package/output_validator/run" || fail "run is dynamically linked"
-g++ -Wall -Wextra -Werror -O2 -std=gnu++20 -o "$work/domjudge-run" "$work/package/output_validator/checker-icpc.cpp"
 
 judge() {  # judge RUN EXAMPLE STATUS
     local example=$root/examples/$2 feedback=$work/feedback-$2 status=0
@@ -80,10 +94,7 @@ judge "$run" impossible 42
 judge "$run" just-outside 43
 judge "$run" malformed-point 43
 
-cp -r "$icpc/answer_validators" "$work/package/"
 answers=$work/package/answer_validators/checker-answer
-holds "$answers" build checker-answer-icpc.cpp
-(cd "$answers" && ./build)
 is_static "$answers/run" || fail "the answer validator's run is dynamically linked"
 for example in inside impossible just-outside; do
     for args in "" point_line=Point; do
@@ -94,10 +105,7 @@ for example in inside impossible just-outside; do
     done
 done
 
-cp -r "$icpc/output_visualizer" "$work/package/"
 visualizer=$work/package/output_visualizer
-holds "$visualizer" build checker-visualizer.cpp
-(cd "$visualizer" && ./build)
 is_static "$visualizer/run" || fail "the output visualizer's run is dynamically linked"
 for example in inside just-outside impossible malformed-point; do
     feedback=$work/pictures-$example
