@@ -61,8 +61,11 @@ done
 dest=${operands[0]}
 root=$(CDPATH='' cd -- "$(dirname -- "$0")/.." && pwd)
 files=$root/deploy/export_files
-executables=(checker checker-icpc checker-cms checker-dmoj checker-picture checker-answer checker-answer-icpc
-    checker-visualizer)
+executables=()
+for list in "$root"/deploy/sources/*.txt; do
+    list=${list##*/}
+    executables+=("${list%.txt}")
+done
 mingw=${MINGW_CXX:-x86_64-w64-mingw32-g++-posix}
 banner="// Generated from the checker's sources by deploy/amalgamate.py"
 build_start=$'#!/bin/sh\n# Builds the '

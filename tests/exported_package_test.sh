@@ -262,6 +262,12 @@ for row in "icpc/README.txt all" "cms/checker-cms cms" "dmoj/init.yml dmoj" "dmo
     refused "$path" "$system"
     export_again "$system" --force >/dev/null 2>&1
 done
+# A build that fails leaves what is there as it was.
+before=$(ls -lR "$export/ejudge" | md5sum)
+status=0
+CXX=false export_again ejudge --force >/dev/null 2>&1 || status=$?
+[ "$status" -eq 1 ] && [ "$(ls -lR "$export/ejudge" | md5sum)" = "$before" ] ||
+    fail "a failed build changed ejudge/ (exit $status)"
 # An init.yml the jury filled in is the jury's.
 sed -i 's/^# archive:/archive:/' "$export/dmoj/init.yml"
 refused "$export/dmoj" dmoj

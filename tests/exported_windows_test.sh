@@ -7,7 +7,7 @@
 # wineserver is the test run's own (tests/wine_session.sh).
 set -euo pipefail
 root=${1:?usage: exported_windows_test.sh PROJECT_ROOT BUILD_DIR WINE64 WINE_PREFIX}
-build=${2:?} wine=${3:?}
+build=$(cd "${2:?}" && pwd) wine=${3:?}
 export WINEPREFIX=${4:?} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
