@@ -15,7 +15,8 @@ library source (of the folders in deploy/library_folders.txt but the
 executables' main.cpp files) before the main, which bench/ compiles beside the
 real file to show what leaving them out saves. With --depfile it also writes
 FILE, the files it read in make's form, so that the build makes the file
-again only when one of them changes.
+again only when one of them changes. The file opens with LICENSE, as the
+licence asks of every copy: a jury publishes the file with its package.
 """
 import os
 import re
@@ -73,8 +74,14 @@ class Amalgamation:
             f"// Generated from the checker's sources by deploy/amalgamate.py: {main}",
             "// and the library it links, in one file. Do not edit: change the sources",
             "// and generate it again.",
+            "//",
         ]
-        return "\n".join(banner + self.lines) + "\n"
+        return "\n".join(banner + licence_comment() + self.lines) + "\n"
+
+
+def licence_comment():
+    with open(os.path.join(ROOT, "LICENSE"), encoding="utf-8") as licence:
+        return [f"// {line}".rstrip() for line in licence.read().splitlines()]
 
 
 def write_if_changed(path, text):

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each single-file source holds only what its executable uses: no other
 # judging system's contract, no picture where none is drawn, no exact region
-# where the picture keeps the strips, and no command line but its own.
+# where the picture keeps the strips, and no command line but its own; and each
+# opens with the licence whole, as the licence asks of every copy.
 set -euo pipefail
 root=${1:?usage: single_source_contents_test.sh PROJECT_ROOT}
 work=$(mktemp -d)
@@ -34,3 +35,11 @@ sources_of checker-icpc | grep -qx picture/verdict_picture.cpp || { echo "icpc/m
 sources_of checker-picture | grep -qx region/region.cpp || { echo "picture_checker/main.cpp lacks the region" >&2; exit 1; }
 expect_without checker-visualizer visualizer/main.cpp '^(icpc|cms|dmoj|answer_icpc)/' '^console/'
 sources_of checker-visualizer | grep -qx region/region.cpp || { echo "visualizer/main.cpp lacks the region" >&2; exit 1; }
+
+licence=$(cat "$root/LICENSE")
+for list in "$root"/deploy/sources/*.txt; do
+    executable=$(basename "$list" .txt)
+    python3 "$root/deploy/amalgamate.py" "$executable" "$work/single.cpp"
+    opening=$(awk '!/^\/\// { exit } { sub(/^\/\/ ?/, ""); print }' "$work/single.cpp")
+    [[ $opening == *"$licence"* ]] || { echo "$executable's single source does not open with LICENSE" >&2; exit 1; }
+done

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# tests/exported_windows_test.sh PROJECT_ROOT BUILD_DIR WINE64 WINE_PREFIX
+# The export's windows/ folder, built by MinGW-w64, holds the eight
+# executables, and each, run under Wine on the examples as its judging system
+# runs it, ends as the build's own executable does: the same exit status,
+# standard output, standard error and files written, byte for byte. The
+# wineserver is the test run's own (tests/wine_session.sh).
+set -euo pipefail
+root=${1:?usage: exported_windows_test.sh PROJECT_ROOT BUILD_DIR WINE64 WINE_PREFIX}
+build=$(cd "${2:?}" && pwd) wine=${3:?}
+export WINEPREFIX=${4:?} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+MINGW_CXX=x86_64-w64-mingw32-g++-posix bash "$root/deploy/export.sh" --only windows "$work" >/dev/null
+windows=$work/windows
+
+# Under a heavy load Wine now and then fails to start a program at all: exit
+# 1 before a byte is written. Such a run is run again, twice at most.
+on_windows() {  # on_windows EXECUTABLE ARGUMENT...
+    local status=0 again
+    for again in 1 2 3; do
+        status=0
+        "$wine" "$windows/$1.exe" "${@:2}" >stdout 2>stderr || status=$?
+        [ "$status" -eq 1 ] && [ ! -s stdout ] && [ ! -s stderr ] || break
+    done
+    return "$status"
+}
+on_linux() {  # on_linux EXECUTABLE ARGUMENT...
+    "$build/$1" "${@:2}" >stdout 2>stderr
+}
+
+# RUN EXECUTABLE in a folder that holds the example's three files: what it
+# leaves there, its exit status among them, is the same on both systems.
+alike() {  # alike EXAMPLE STANDARD_INPUT EXECUTABLE ARGUMENT...
+    local example=$1 input=$2 system status
+    shift 2
+    for system in linux windows; do
+        mkdir "$work/run-$system" "$work/run-$system/feedback"
+        cp "$root/examples/$example/"*.txt "$work/run-$system/"
+        status=0
+        (cd "$work/run-$system" && "on_$system" "$@" <"${input:-/dev/null}") || status=$?
+        echo "$status" >"$work/run-$system/status"
+    done
+    diff -r "$work/run-linux" "$work/run-windows" >&2 || fail "$* on $example: the Windows build differs"
+    rm -rf "$work/run-linux" "$work/run-windows"
+}
+
+for example in inside just-outside malformed-point; do
+    alike "$example" "" checker input.txt output.txt answer.txt
+    alike "$example" "" checker input.txt output.txt answer.txt report.xml -appes
+    alike "$example" output.txt checker-icpc input.txt answer.txt feedback
+    alike "$example" "" checker-cms input.txt answer.txt output.txt
+    alike "$example" "" checker-dmoj input.txt output.txt answer.txt
+    alike "$example" "" checker-picture input.txt output.txt answer.txt picture.svg
+    alike "$example" output.txt checker-visualizer input.txt answer.txt feedback
+done
+for example in inside impossible; do
+    alike "$example" "" checker-answer answer.txt
+    alike "$example" answer.txt checker-answer-icpc input.txt
+done
