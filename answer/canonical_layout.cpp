@@ -1,5 +1,6 @@
 #include "answer/canonical_layout.h"
 
+#include "answer/quoted_text.h"
 #include "checker/impossible_word.h"
 #include "verdict/text_escape.h"
 
@@ -9,9 +10,6 @@
 
 namespace {
 
-// The most bytes a refusal quotes of a first line or a token, the mark of the
-// cut included: enough to recognise it, never a whole generated line of megabytes.
-constexpr std::size_t quotedBytes = 64;
 constexpr std::int64_t int32Bound = 2147483648;  // the magnitude of the smallest 32-bit integer
 
 bool isBlank(int c) { return c == ' ' || c == '\t'; }
@@ -43,11 +41,8 @@ std::string describe(int c) {
 // A line that holds nothing is named for what it is, not for its line feed.
 std::string describeAtLineStart(int c) { return c == '\n' ? "an empty line" : describe(c); }
 
-// `start` holds the first bytes of a text of `length` bytes, at least as many
-// as are quoted. The bytes stay as they are: the report escapes what it
-// quotes, once.
 std::string quoted(const std::string& start, std::int64_t length) {
-    return "\"" + boundedText(start, static_cast<std::uint64_t>(length), quotedBytes, TextForm::asRead) + "\"";
+    return quotedText(start, static_cast<std::uint64_t>(length));
 }
 
 // The end of the line at `p` (after its line feed) when it holds `n`

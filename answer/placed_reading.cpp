@@ -1,6 +1,7 @@
 #include "answer/placed_reading.h"
 
 #include "answer/answer_reading.h"
+#include "answer/quoted_text.h"
 #include "stream/byte_classes.h"
 #include "stream/scan_kernels.h"
 
@@ -9,7 +10,6 @@
 namespace {
 
 // What a refusal quotes of the data after the segments: enough to recognise it.
-constexpr std::size_t followingQuoted = 40;
 
 // A token the readers accept is the value's canonical decimal form, so its
 // length is the value's.
@@ -73,15 +73,14 @@ bool PlacedReading::onlyBlanksLeft() {
 void PlacedReading::requireNothingAfter(std::int32_t count) {
     if (onlyBlanksLeft()) return;
     markPlace(0);
-    // Up to the line's end, and to a zero byte, which would end the message.
+    // Up to the line's end, and to a zero byte, which would end the message:
+    // the start kept, the rest counted.
     std::string follows;
-    int c = in_.readByte();
-    while (!byte_classes::is(c, byte_classes::endsLine) && c != 0 && follows.size() < followingQuoted) {
-        follows.push_back(static_cast<char>(c));
-        c = in_.readByte();
+    std::uint64_t length = 0;
+    for (int c = in_.readByte(); !byte_classes::is(c, byte_classes::endsLine) && c != 0; c = in_.readByte(), ++length) {
+        if (follows.size() <= quotedBytes) follows.push_back(static_cast<char>(c));
     }
-    const bool cut = !byte_classes::is(c, byte_classes::endsLine);
-    in_.refuse(("Extra information after the segments: the count is " + std::to_string(count) + ", and \"" +
-                follows + (cut ? "..." : "") + "\" follows")
+    in_.refuse(("Extra information after the segments: the count is " + std::to_string(count) + ", and " +
+                quotedText(follows, length) + " follows")
                    .c_str());
 }
