@@ -82,9 +82,11 @@ TextRun plainText(const std::string& ascii, double fontSize, bool bold) {
 TextRun quotedLine(const std::string& line, double maxWidth, double fontSize) {
     const double quote = textWidth("\"", fontSize);
     // A character outside ASCII takes at most a full em; an escape is ASCII.
-    const auto width = [fontSize](const std::string& piece) {
-        return static_cast<unsigned char>(piece[0]) < 0x80 ? textWidth(piece, fontSize) : wideEm * fontSize;
-    };
+    const PieceWeight width = {[](const std::string& piece, double size) {
+                                   return static_cast<unsigned char>(piece[0]) < 0x80 ? textWidth(piece, size)
+                                                                                       : wideEm * size;
+                               },
+                               fontSize};
     const TextCut cut = cutText(line, line.size(), TextForm::picture, maxWidth - 2 * quote, wideEm * fontSize, width);
     TextRun run;
     xmlSafeWrite(run.markup, cut.shown.c_str(), XmlEncoding::utf8);

@@ -61,7 +61,7 @@ std::string escapeText(const std::string& text, TextForm form) {
 }
 
 TextCut cutText(const std::string& text, std::uint64_t length, TextForm form, double limit, double markRoom,
-                const std::function<double(const std::string& piece)>& weight) {
+                const PieceWeight& weight) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     TextCut cut;
     std::string piece;
@@ -73,7 +73,7 @@ TextCut cutText(const std::string& text, std::uint64_t length, TextForm form, do
         piece.clear();
         at += renderNext(bytes + at, text.size() - at, form, piece);
         cut.shown += piece;
-        weighed += weight(piece);
+        weighed += weight.of(piece, weight.scale);
         if (weighed + markRoom <= limit) {
             cut.taken = at;
             cut.weight = weighed;
@@ -96,7 +96,7 @@ std::string boundedText(const std::string& text, std::uint64_t length, std::size
     // Room for the mark with the largest count it can hold.
     const std::size_t markRoom = markStart.size() + std::to_string(length).size() + markEnd.size();
     const TextCut cut = cutText(text, length, form, static_cast<double>(limit), static_cast<double>(markRoom),
-                                [](const std::string& piece) { return static_cast<double>(piece.size()); });
+                                {[](const std::string& piece, double) { return static_cast<double>(piece.size()); }, 0});
     if (cut.whole) return cut.shown;
     return cut.shown + markStart + std::to_string(length - cut.taken) + markEnd;
 }

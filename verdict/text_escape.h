@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 enum class TextForm {
@@ -41,12 +40,21 @@ struct TextCut {
     bool whole = true;  // nothing was left out
 };
 
+/// What a piece of a text weighs against a cut's limit: `of(piece, scale)`.
+/// A plain function and its one number rather than a std::function, whose
+/// header would weigh on every single file, DMOJ's among them, which DMOJ
+/// compiles for every submission.
+struct PieceWeight {
+    double (*of)(const std::string& piece, double scale);
+    double scale;
+};
+
 /// The one cutter: the text in the form, one character or one escape at a
 /// time, each piece weighed by `weight`. All of it when its weight is at most
 /// `limit` and `length` (the bytes of the text `text` starts) is no more than
 /// it holds; otherwise the longest start that leaves `markRoom` for the mark.
 [[gnu::cold]] TextCut cutText(const std::string& text, std::uint64_t length, TextForm form, double limit,
-                              double markRoom, const std::function<double(const std::string& piece)>& weight);
+                              double markRoom, const PieceWeight& weight);
 
 /// The text in the form, in at most `limit` bytes: when it does not fit, the
 /// longest start of it, in whole characters and whole escapes, followed by
