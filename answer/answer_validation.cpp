@@ -6,7 +6,7 @@
 #include "answer/witness.h"
 #include "checker/empty_answer.h"
 #include "checker/impossible_word.h"
-#include "checker/segment_reading.h"
+#include "checker/held_segment_reading.h"
 #include "harness/globals.h"
 #include "picture/picture_text.h"
 #include "region/deepest_point.h"

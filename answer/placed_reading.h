@@ -4,7 +4,7 @@
 // canonical layout counts them, and the segment it belongs to.
 #pragma once
 
-#include "checker/segment_reading.h"
+#include "checker/held_segment_reading.h"
 #include "stream/in_stream.h"
 
 #include <cstdint>

@@ -1,53 +1,7 @@
 #include "checker/segment_reading.h"
 
-#include <cstdlib>
-#include <string>
-
-namespace {
-
-// The count comes from the jury but is not trusted for a size: the storage grows
-// only as integers actually arrive, so a count far beyond the data fails at the
-// first missing integer instead of allocating for it. realloc lets large blocks
-// grow in place, so they never stand twice in memory.
-template <typename ReadInteger>
-void readCoordinates(InStream& in, std::int32_t count, std::int32_t*& coordinates, ReadInteger readInteger) {
-    const std::size_t total = 4 * static_cast<std::size_t>(count);
-    std::size_t capacity = 0;
-    for (std::size_t i = 0; i < total; ++i) {
-        std::int32_t value = readInteger(1 + static_cast<std::int64_t>(i));
-        if (i == capacity) {
-            std::size_t grown = capacity < 1024 ? 1024 : capacity * 2;
-            if (grown > total) grown = total;
-            void* storage = std::realloc(coordinates, grown * sizeof(std::int32_t));
-            // A fault of the file like any other, named as they are.
-            if (storage == nullptr) in.refuse("Not enough memory for the answer's segments");
-            coordinates = static_cast<std::int32_t*>(storage);
-            capacity = grown;
-        }
-        coordinates[i] = value;
-    }
-}
-
-template <typename ReadInteger>
-std::int32_t readSegmentsWith(InStream& in, std::int32_t*& coordinates, ReadInteger readInteger) {
-    const std::int32_t count = readInteger(0);
-    if (count < 0) {
-        in.refuse(("Expected non-negative segment count, but \"" + std::to_string(count) + "\" found").c_str());
-    }
-    readCoordinates(in, count, coordinates, readInteger);
-    return count;
-}
-
-}  // namespace
+#include "checker/segments_read_with.h"
 
 std::int32_t readSegments(InStream& in, std::int32_t*& coordinates) {
-    return readSegmentsWith(in, coordinates, [&in](std::int64_t) { return in.readInteger(); });
-}
-
-std::int32_t readSegmentsHeld(InStream& in, std::int32_t*& coordinates) {
-    return readSegmentsWith(in, coordinates, [&in](std::int64_t) { return in.readIntegerHeld(); });
-}
-
-std::int32_t readSegmentsFrom(InStream& in, std::int32_t*& coordinates, HeldIntegerSource& source) {
-    return readSegmentsWith(in, coordinates, [&source](std::int64_t index) { return source.read(index); });
+    return segments_read_with::readSegmentsWith(in, coordinates, [&in](std::int64_t) { return in.readInteger(); });
 }

@@ -12,7 +12,7 @@ struct StatusKey {
     char text[12];
 };
 
-StatusKey statusKey(const CommandHelp& help, const ExitHelp& row) {
+[[gnu::cold]] StatusKey statusKey(const CommandHelp& help, const ExitHelp& row) {
     StatusKey key;
     std::snprintf(key.text, sizeof key.text, "%d", exitStatus(help, row));
     return key;
@@ -24,7 +24,7 @@ StatusKey statusKey(const CommandHelp& help, const ExitHelp& row) {
 // which DMOJ compiles for every submission, holds this, and string
 // concatenations and <algorithm> would cost that compile more than the help
 // is worth.
-void appendRow(std::string& text, const char* key, std::size_t width, bool alignRight, const char* meaning) {
+[[gnu::cold]] void appendRow(std::string& text, const char* key, std::size_t width, bool alignRight, const char* meaning) {
     const std::size_t padding = width - std::strlen(key);
     text.append(2, ' ');
     if (alignRight) text.append(padding, ' ');
@@ -44,7 +44,7 @@ void appendRow(std::string& text, const char* key, std::size_t width, bool align
     }
 }
 
-void appendUsage(std::string& text, const char* name, const char* arguments) {
+[[gnu::cold]] void appendUsage(std::string& text, const char* name, const char* arguments) {
     text.append(name);
     text.push_back(' ');
     text.append(arguments);

@@ -53,11 +53,11 @@ struct CommandHelp {
 };
 
 /// The exit status that a row of the table names.
-int exitStatus(const CommandHelp& help, const ExitHelp& row);
+[[gnu::cold]] int exitStatus(const CommandHelp& help, const ExitHelp& row);
 
 /// "Usage: <name> <arguments>", and the other form under it, the message of a
 /// bad call.
-std::string usageLine(const CommandHelp& help);
+[[gnu::cold]] std::string usageLine(const CommandHelp& help);
 
 /// The whole text that "--help" prints.
-std::string helpText(const CommandHelp& help);
+[[gnu::cold]] std::string helpText(const CommandHelp& help);

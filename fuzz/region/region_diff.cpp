@@ -2,7 +2,7 @@
 
 #include "answer/answer_reading.h"
 #include "answer/witness.h"
-#include "checker/segment_reading.h"
+#include "checker/held_segment_reading.h"
 #include "oracle/reader_ops.h"
 #include "oracle/region_reference.h"
 #include "region/deepest_point.h"
