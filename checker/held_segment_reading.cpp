@@ -3,10 +3,11 @@
 #include "checker/segments_read_with.h"
 
 std::int32_t readSegmentsHeld(InStream& in, std::int32_t*& coordinates) {
-    return segments_read_with::readSegmentsWith(in, coordinates, [&in](std::int64_t) { return in.readIntegerHeld(); });
+    return segments_read_with::readSegmentsWith(in, coordinates,
+                                                [](InStream& from, std::int64_t) { return from.readIntegerHeld(); });
 }
 
 std::int32_t readSegmentsFrom(InStream& in, std::int32_t*& coordinates, HeldIntegerSource& source) {
-    return segments_read_with::readSegmentsWith(in, coordinates,
-                                                [&source](std::int64_t index) { return source.read(index); });
+    const auto placed = [&source](InStream&, std::int64_t index) { return source.read(index); };
+    return segments_read_with::readSegmentsWith(in, coordinates, placed);
 }

@@ -11,6 +11,11 @@
 
 namespace segments_read_with {
 
+// `readInteger(in, index)` reads integer `index` of the file (0 is the count,
+// 1 + 4·s + k coordinate k of segment s). The stream is handed to it rather
+// than captured, so that the checker's own reading, a reader of no state,
+// compiles to the loop it was, the stream known at the call.
+
 // The count comes from the jury but is not trusted for a size: the storage grows
 // only as integers actually arrive, so a count far beyond the data fails at the
 // first missing integer instead of allocating for it. realloc lets large blocks
@@ -20,7 +25,7 @@ void readCoordinates(InStream& in, std::int32_t count, std::int32_t*& coordinate
     const std::size_t total = 4 * static_cast<std::size_t>(count);
     std::size_t capacity = 0;
     for (std::size_t i = 0; i < total; ++i) {
-        std::int32_t value = readInteger(1 + static_cast<std::int64_t>(i));
+        std::int32_t value = readInteger(in, 1 + static_cast<std::int64_t>(i));
         if (i == capacity) {
             std::size_t grown = capacity < 1024 ? 1024 : capacity * 2;
             if (grown > total) grown = total;
@@ -36,7 +41,7 @@ void readCoordinates(InStream& in, std::int32_t count, std::int32_t*& coordinate
 
 template <typename ReadInteger>
 std::int32_t readSegmentsWith(InStream& in, std::int32_t*& coordinates, ReadInteger readInteger) {
-    const std::int32_t count = readInteger(0);
+    const std::int32_t count = readInteger(in, 0);
     if (count < 0) {
         in.refuse(("Expected non-negative segment count, but \"" + std::to_string(count) + "\" found").c_str());
     }
