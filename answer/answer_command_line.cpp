@@ -5,6 +5,7 @@
 #include "harness/files_apart.h"
 #include "harness/globals.h"
 #include "harness/help_and_version.h"
+#include "platform/system_calls.h"
 
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ constexpr ExitHelp answerExitRows[] = {
 std::vector<std::string> answersNamed(AnswerContract& contract, const std::vector<std::string>& names, bool inputs) {
     std::vector<std::string> paths;
     for (const std::string& name : names) {
-        if (!isFolder(name)) {
+        if (!isFolder(name.c_str())) {
             if (inputs && !namesAnswer(name)) {
                 contract.badCall("--inputs reads the input of X.ans from X.in beside it, and \"" + name +
                                  "\" is not named *.ans");
@@ -107,7 +108,7 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
     if (names.empty() || (outputSeen && contract.outputPath.empty()) || (pictureSeen && contract.picturePath.empty())) {
         contract.badCall(usageLine(answerHelp));
     }
-    if (names.size() > 1 || inputs || isFolder(names[0])) {
+    if (names.size() > 1 || inputs || isFolder(names[0].c_str())) {
         if (outputSeen || pictureSeen || segments != nullptr) {
             contract.badCall("--output, --picture and --segments are for one answer, not for many or a folder");
         }

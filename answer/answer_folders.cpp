@@ -32,11 +32,6 @@ bool namesAnswer(const std::string& name) {
     return name.size() > size && name.compare(name.size() - size, size, answerExtension) == 0;
 }
 
-bool isFolder(const std::string& path) {
-    std::error_code error;
-    return fs::is_directory(path, error);
-}
-
 std::optional<std::vector<std::string>> answersUnder(const std::string& folder) {
     std::vector<std::string> found;
     // A folder named with a slash at its end is not given a second one.

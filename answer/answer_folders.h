@@ -12,9 +12,6 @@ inline constexpr char answerExtension[] = ".ans";
 /// Whether the file's name ends in .ans, after more.
 bool namesAnswer(const std::string& path);
 
-/// Whether `path` names a folder.
-bool isFolder(const std::string& path);
-
 /// The paths of the files named *.ans under `folder`, at any depth, each as
 /// `folder` "/" its path within, sorted byte for byte; nullopt when the
 /// folder cannot be read. Links to folders are not followed, so no folder is
