@@ -37,12 +37,17 @@ struct ScaledNumerator {
     int scale;
 };
 
-ScaledNumerator scaledNumerator(double x, double y, const std::int32_t* s) {
-    const Binary bx = binaryOf(x), by = binaryOf(y);
+// The power of two that makes both coordinates integers.
+int scaleOf(Binary bx, Binary by) {
     int scale = 0;
     if (bx.exponent < scale) scale = bx.exponent;
     if (by.exponent < scale) scale = by.exponent;
-    scale = -scale;
+    return -scale;
+}
+
+ScaledNumerator scaledNumerator(double x, double y, const std::int32_t* s) {
+    const Binary bx = binaryOf(x), by = binaryOf(y);
+    const int scale = scaleOf(bx, by);
     const std::int64_t dx = std::int64_t{s[2]} - s[0], dy = std::int64_t{s[3]} - s[1];
     const WideInteger across = WideInteger::shifted(bx.mantissa, bx.exponent + scale).minus(WideInteger::shifted(s[0], scale));
     const WideInteger up = WideInteger::shifted(by.mantissa, by.exponent + scale).minus(WideInteger::shifted(s[1], scale));
@@ -51,27 +56,62 @@ ScaledNumerator scaledNumerator(double x, double y, const std::int32_t* s) {
 
 }  // namespace
 
-bool exactlyBelowTolerance(double x, double y, const std::int32_t* s) {
-    const ScaledNumerator n = scaledNumerator(x, y, s);
-    // The length is positive and so is the tolerance: a point on the line or
-    // left of it is inside.
-    if (n.value.negative() || n.value.zero()) return true;
-    // Right of it, C < T·L exactly when C² < T²·(dx² + dy²); with C scaled by
-    // 2^scale and T = t·2^e: (C·2^scale)² against t²·(dx² + dy²)·2^(2·scale + 2e).
-    const std::int64_t dx = std::int64_t{s[2]} - s[0], dy = std::int64_t{s[3]} - s[1];
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+// Scaled coordinates of at most 2^91 and a numerator of at most 2^125: the
+// common case, in 128-bit integers.
+bool narrow(Binary bx, Binary by, int scale) { return bx.exponent + scale <= 38 && by.exponent + scale <= 38 && scale <= 58; }
+
+int bitLength(std::uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); }
+
+// The bits of t², for T = t·2^e.
+const int toleranceSquareBits = WideInteger::shifted(toleranceBinary.mantissa, 0)
+                                    .times(WideInteger::shifted(toleranceBinary.mantissa, 0))
+                                    .bitLength();
+
+// (C·2^scale)² < t²·(dx² + dy²)·2^(2·scale + 2e), for C > 0 with `bits` bits.
+// A numerator far from T·L in size is decided by bit lengths alone, which
+// keeps a point far out at the cost of its numerator: C'² lies in
+// [2^(2b - 2), 2^(2b)), the right side in [2^(high - 2), 2^high).
+bool squareBelow(const WideInteger& numerator, int bits, int scale, std::int64_t dx, std::int64_t dy) {
+    // Each square is below 2^64, their sum below 2^65.
+    const std::uint64_t ax = static_cast<std::uint64_t>(dx < 0 ? -dx : dx), ay = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
+    const std::uint64_t xx = ax * ax, yy = ay * ay;
+    const int lengthBits = xx + yy < xx ? 65 : bitLength(xx + yy);
+    const int shift = 2 * scale + 2 * toleranceBinary.exponent;
+    const int high = toleranceSquareBits + lengthBits + shift;
+    if (2 * bits - 2 >= high) return false;
+    if (2 * bits <= high - 2) return true;
     const WideInteger t = WideInteger::shifted(toleranceBinary.mantissa, 0);
     const WideInteger lengthSquared = WideInteger::shifted(dx, 0).times(dx).plus(WideInteger::shifted(dy, 0).times(dy));
     const WideInteger right = t.times(t).times(lengthSquared);
-    const int shift = 2 * n.scale + 2 * toleranceBinary.exponent;
-    // A numerator far from T·L in size is decided by bit lengths alone, which
-    // keeps a point far out at the cost of its numerator: with b its bits,
-    // 2^(2b - 2) <= C'² < 2^(2b), and 2^(r - 1 + shift) <= right · 2^shift < 2^(r + shift).
-    const int b = n.value.bitLength(), r = right.bitLength() + shift;
-    if (2 * b - 2 >= r) return false;
-    if (2 * b <= r - 1) return true;
-    const WideInteger left = n.value.times(n.value);
+    const WideInteger left = numerator.times(numerator);
     return shift >= 0 ? left.compareMagnitude(right.shiftedLeft(shift)) < 0
                       : left.shiftedLeft(-shift).compareMagnitude(right) < 0;
+}
+
+}  // namespace
+
+bool exactlyBelowTolerance(double x, double y, const std::int32_t* s) {
+    // The length is positive and so is the tolerance: a point on the line or
+    // left of it is inside. Right of it, C < T·L exactly when C² < T²·(dx² + dy²).
+    const std::int64_t dx = std::int64_t{s[2]} - s[0], dy = std::int64_t{s[3]} - s[1];
+    const Binary bx = binaryOf(x), by = binaryOf(y);
+    const int scale = scaleOf(bx, by);
+    if (narrow(bx, by, scale)) {
+        const Wide across = Wide{bx.mantissa} * (Wide{1} << (bx.exponent + scale)) - Wide{s[0]} * (Wide{1} << scale);
+        const Wide up = Wide{by.mantissa} * (Wide{1} << (by.exponent + scale)) - Wide{s[1]} * (Wide{1} << scale);
+        const Wide c = across * dy - up * dx;
+        if (c <= 0) return true;
+        const std::uint64_t high = static_cast<std::uint64_t>(c >> 64), low = static_cast<std::uint64_t>(c);
+        const int bits = high != 0 ? 64 + bitLength(high) : bitLength(low);
+        return squareBelow(WideInteger::ofHalves(high, low), bits, scale, dx, dy);
+    }
+    const ScaledNumerator n = scaledNumerator(x, y, s);
+    if (n.value.negative() || n.value.zero()) return true;
+    return squareBelow(n.value, n.value.bitLength(), n.scale, dx, dy);
 }
 
 namespace {

@@ -18,6 +18,17 @@ WideInteger WideInteger::shifted(std::int64_t value, int shift) {
     return r;
 }
 
+WideInteger WideInteger::ofHalves(std::uint64_t high, std::uint64_t low) {
+    WideInteger r;
+    r.limbs_[0] = static_cast<std::uint32_t>(low);
+    r.limbs_[1] = static_cast<std::uint32_t>(low >> 32);
+    r.limbs_[2] = static_cast<std::uint32_t>(high);
+    r.limbs_[3] = static_cast<std::uint32_t>(high >> 32);
+    r.size_ = 4;
+    r.trim();
+    return r;
+}
+
 int WideInteger::bitLength() const {
     if (size_ == 0) return 0;
     return 32 * (size_ - 1) + (32 - __builtin_clz(limbs_[size_ - 1]));
@@ -44,7 +55,7 @@ int WideInteger::compareMagnitude(const WideInteger& other) const {
     return 0;
 }
 
-WideInteger WideInteger::sumOfMagnitudes(const WideInteger& a, const WideInteger& b) {
+WideInteger WideInteger::sumOfMagnitudes(const WideInteger& a, const WideInteger& b, bool negative) {
     const WideInteger& longer = a.size_ >= b.size_ ? a : b;
     const WideInteger& shorter = a.size_ >= b.size_ ? b : a;
     assert(longer.size_ < capacity);
@@ -57,11 +68,12 @@ WideInteger WideInteger::sumOfMagnitudes(const WideInteger& a, const WideInteger
     }
     r.limbs_[longer.size_] = static_cast<std::uint32_t>(carry);
     r.size_ = longer.size_ + 1;
+    r.negative_ = negative;
     r.trim();
     return r;
 }
 
-WideInteger WideInteger::differenceOfMagnitudes(const WideInteger& a, const WideInteger& b) {
+WideInteger WideInteger::differenceOfMagnitudes(const WideInteger& a, const WideInteger& b, bool negative) {
     assert(a.compareMagnitude(b) >= 0);
     WideInteger r;
     std::int64_t borrow = 0;
@@ -73,24 +85,16 @@ WideInteger WideInteger::differenceOfMagnitudes(const WideInteger& a, const Wide
     }
     assert(borrow == 0);
     r.size_ = a.size_;
+    r.negative_ = negative;
     r.trim();
     return r;
 }
 
 WideInteger WideInteger::signedSum(const WideInteger& a, const WideInteger& b, bool flip) {
     const bool bNegative = b.negative() != flip;
-    WideInteger r;
-    if (a.negative() == bNegative) {
-        r = sumOfMagnitudes(a, b);
-        r.negative_ = bNegative;
-    } else if (a.compareMagnitude(b) >= 0) {
-        r = differenceOfMagnitudes(a, b);
-        r.negative_ = a.negative();
-    } else {
-        r = differenceOfMagnitudes(b, a);
-        r.negative_ = bNegative;
-    }
-    return r;
+    if (a.negative() == bNegative) return sumOfMagnitudes(a, b, bNegative);
+    if (a.compareMagnitude(b) >= 0) return differenceOfMagnitudes(a, b, a.negative());
+    return differenceOfMagnitudes(b, a, bNegative);
 }
 
 WideInteger WideInteger::plus(const WideInteger& other) const { return signedSum(*this, other, false); }

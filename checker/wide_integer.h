@@ -15,6 +15,9 @@ public:
     /// value · 2^shift; shift >= 0.
     static WideInteger shifted(std::int64_t value, int shift);
 
+    /// high · 2^64 + low.
+    static WideInteger ofHalves(std::uint64_t high, std::uint64_t low);
+
     bool negative() const { return negative_ && size_ > 0; }
     bool zero() const { return size_ == 0; }
     /// The number of bits of the magnitude: 0 for zero.
@@ -32,16 +35,18 @@ public:
     int compareMagnitude(const WideInteger& other) const;
 
 private:
-    std::uint32_t limbs_[capacity] = {};
+    // Only the limbs below size_ are ever read: none is cleared that is not written.
+    std::uint32_t limbs_[capacity];
     int size_ = 0;  // limbs in use; the top one is not 0
     bool negative_ = false;
 
     void trim() {
         while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
     }
-    static WideInteger sumOfMagnitudes(const WideInteger& a, const WideInteger& b);
+    // Each returns its result whole, so that no 600-byte copy is made of it.
+    static WideInteger sumOfMagnitudes(const WideInteger& a, const WideInteger& b, bool negative);
     /// |a| - |b|, where |a| >= |b|.
-    static WideInteger differenceOfMagnitudes(const WideInteger& a, const WideInteger& b);
+    static WideInteger differenceOfMagnitudes(const WideInteger& a, const WideInteger& b, bool negative);
     /// a + b, b's sign flipped first when `flip`.
     static WideInteger signedSum(const WideInteger& a, const WideInteger& b, bool flip);
 };
