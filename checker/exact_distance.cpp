@@ -58,7 +58,7 @@ ScaledNumerator scaledNumerator(double x, double y, const std::int32_t* s) {
 
 namespace {
 
-__extension__ typedef __int128 Wide;
+__extension__ typedef __int128 Numerator128;
 
 // Scaled coordinates of at most 2^91 and a numerator of at most 2^125: the
 // common case, in 128-bit integers.
@@ -101,9 +101,9 @@ bool exactlyBelowTolerance(double x, double y, const std::int32_t* s) {
     const Binary bx = binaryOf(x), by = binaryOf(y);
     const int scale = scaleOf(bx, by);
     if (narrow(bx, by, scale)) {
-        const Wide across = Wide{bx.mantissa} * (Wide{1} << (bx.exponent + scale)) - Wide{s[0]} * (Wide{1} << scale);
-        const Wide up = Wide{by.mantissa} * (Wide{1} << (by.exponent + scale)) - Wide{s[1]} * (Wide{1} << scale);
-        const Wide c = across * dy - up * dx;
+        const Numerator128 across = Numerator128{bx.mantissa} * (Numerator128{1} << (bx.exponent + scale)) - Numerator128{s[0]} * (Numerator128{1} << scale);
+        const Numerator128 up = Numerator128{by.mantissa} * (Numerator128{1} << (by.exponent + scale)) - Numerator128{s[1]} * (Numerator128{1} << scale);
+        const Numerator128 c = across * dy - up * dx;
         if (c <= 0) return true;
         const std::uint64_t high = static_cast<std::uint64_t>(c >> 64), low = static_cast<std::uint64_t>(c);
         const int bits = high != 0 ? 64 + bitLength(high) : bitLength(low);
