@@ -26,8 +26,14 @@ Binary binaryOf(double v) {
     return {bits >> 63 ? -mantissa : mantissa, exponent};
 }
 
-// The tolerance as an integer times a power of two.
-const Binary toleranceBinary = binaryOf(tolerance);
+// The tolerance as an integer times a power of two, and the bits of that
+// integer's square: constants, so that no run pays for them at its start.
+constexpr Binary toleranceBinary = {0x14f8b588e368f1, -69};
+static_assert(0x14f8b588e368f1p-69 == tolerance, "the tolerance as t·2^e");
+constexpr int toleranceSquareBits = 105;
+static_assert(0x14f8b588e368f1 >> 52 == 1 && 0x14f8b588e368f1 * 1.0 * 0x14f8b588e368f1 < 0x1p105 &&
+                  0x14f8b588e368f1 * 1.0 * 0x14f8b588e368f1 >= 0x1p104,
+              "t² has 105 bits");
 
 // C · 2^scale, where C = dy·(x - x1) - dx·(y - y1), exactly. Its bits: the
 // coordinates scaled to integers have at most 53 + 971 + 1074 + 1 bits, the
@@ -60,16 +66,12 @@ namespace {
 
 __extension__ typedef __int128 Numerator128;
 
-// Scaled coordinates of at most 2^91 and a numerator of at most 2^125: the
-// common case, in 128-bit integers.
+// Scaled coordinates below 2^92 (a mantissa times at most 2^38, less an
+// endpoint times at most 2^58) and so a numerator below 2^125: the common
+// case, in 128-bit integers.
 bool narrow(Binary bx, Binary by, int scale) { return bx.exponent + scale <= 38 && by.exponent + scale <= 38 && scale <= 58; }
 
 int bitLength(std::uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); }
-
-// The bits of t², for T = t·2^e.
-const int toleranceSquareBits = WideInteger::shifted(toleranceBinary.mantissa, 0)
-                                    .times(WideInteger::shifted(toleranceBinary.mantissa, 0))
-                                    .bitLength();
 
 // (C·2^scale)² < t²·(dx² + dy²)·2^(2·scale + 2e), for C > 0 with `bits` bits.
 // A numerator far from T·L in size is decided by bit lengths alone, which
