@@ -1,7 +1,9 @@
 #include "answer/witness.h"
 
+#include "answer/strip_walk.h"
 #include "checker/point_judging.h"
 #include "checker/segment_box.h"
+#include "region/basis_depth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,9 +85,6 @@ std::optional<PlanePoint> searchSquares(const Region& region, const std::int32_t
     return std::nullopt;
 }
 
-// The tolerance told apart from t* by more than the checker's rounding can
-// blur: a relative 1e-12.
-constexpr long double toleranceBand = 1e-12L;
 // The doubles tried around a point, each way on each axis.
 constexpr int neighbourSteps = 2;
 
@@ -139,12 +138,18 @@ std::optional<PlanePoint> findWitnessNear(const DeepestPoint& deepest, const std
 NearMiss findNearMiss(const DeepestPoint& deepest, const std::int32_t* segments, std::int32_t count) {
     NearMiss miss;
     if (deepest.unbounded) return miss;
-    const long double t = -deepest.depth, limit = tolerance;
-    if (t - deepest.depthAbove > limit * (1 + toleranceBand)) return miss;
-    const Tried best = bestAround(deepest.x, deepest.y, segments, count);
+    // A basis whose t is at or above the tolerance, exactly, proves that the
+    // checker refuses every point; below it, only a point it accepts proves
+    // the opposite.
+    if (basisReaches(segments, deepest.basis, tolerance)) return miss;
+    Tried best = bestAround(deepest.x, deepest.y, segments, count);
+    if (!best.accepted) {
+        if (const auto along = walkAlongStrip(segments, count, deepest.basis, deepest.x, deepest.y, checkerAccepts)) {
+            best = judged(along->x, along->y, segments, count);
+        }
+    }
     miss.point = best.point;
     miss.pointAccepted = best.accepted;
-    const bool below = t + deepest.depthBelow < limit * (1 - toleranceBand);
-    miss.finding = best.accepted && below ? NearMiss::Finding::accepted : NearMiss::Finding::rounding;
+    miss.finding = best.accepted ? NearMiss::Finding::accepted : NearMiss::Finding::refused;
     return miss;
 }

@@ -28,13 +28,12 @@ std::optional<PlanePoint> findWitness(const Region& region, const DeepestPoint* 
 std::optional<PlanePoint> findWitnessNear(const DeepestPoint& deepest, const std::int32_t* segments,
                                           std::int32_t count);
 
-/// What the checker makes of an empty region, from t* = −depth against the
-/// tolerance: below it (by more than a relative 1e-12 and the error of t*),
-/// a point it accepts; above it, no point at all; in between, or where the
-/// doubles around the deepest point are all refused below it, its rounding
-/// decides, and the best point tried is told.
+/// What the checker makes of an empty region: where a basis of the deepest
+/// point's program fixes a t at or above the tolerance, exactly, no point is
+/// accepted; otherwise the point it accepts near the deepest point, or, where
+/// it refuses every point tried there, the best of them.
 struct NearMiss {
-    enum class Finding { accepted, none, rounding };
+    enum class Finding { accepted, none, refused };
     Finding finding = Finding::none;
     /// The accepted point, or the best one tried (the smallest largest
     /// distance as the checker computes it); none for Finding::none.
