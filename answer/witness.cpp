@@ -1,11 +1,13 @@
 #include "answer/witness.h"
 
 #include "answer/strip_walk.h"
+#include "answer/wedge_search.h"
 #include "checker/point_judging.h"
 #include "checker/segment_box.h"
 #include "region/basis_depth.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -125,7 +127,10 @@ std::optional<PlanePoint> findWitness(const Region& region, const DeepestPoint* 
         const Tried centre = judged(static_cast<double>(deepest->x), static_cast<double>(deepest->y), segments, count);
         if (centre.accepted) return centre.point;
     }
-    return searchSquares(region, segments, count, region.kind());
+    if (auto found = searchSquares(region, segments, count, region.kind())) return found;
+    // A wedge thinner than the doubles' step wherever the squares met it.
+    if (region.kind() != RegionKind::area) return std::nullopt;
+    return searchWedge(segments, count, region.clip(ClipBox::square(squares[std::size(squares) - 1])), checkerAccepts);
 }
 
 std::optional<PlanePoint> findWitnessNear(const DeepestPoint& deepest, const std::int32_t* segments,
