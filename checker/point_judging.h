@@ -2,7 +2,7 @@
 // the pictures that show a point the checker did not read from an output.
 #pragma once
 
-#include "checker/signed_distance.h"
+#include "checker/judged_distance.h"
 #include "task/float_math.h"
 #include "verdict/verdict_contract.h"
 
@@ -12,8 +12,8 @@
 /// standard-error line never go below it.
 constexpr double distanceFloor = -1e9;
 
-/// The point (x, y) judged against `count` segments (x1 y1 x2 y2 each): the
-/// true largest signed distance and its segment (the floor and -1 when no
+/// The point (x, y) judged against `count` segments (x1 y1 x2 y2 each), by
+/// the distance of judgedDistance: the largest signed distance and its segment (the floor and -1 when no
 /// segment gave a number), the task's own count of it, the segments beyond the
 /// tolerance and the verdict. Each segment and its distance go to `observe`.
 /// Always inlined, so that an observer that does nothing costs nothing.
@@ -26,19 +26,20 @@ template <typename Observe>
     judgement.farthest = -float_math::infinity;
     judgement.segmentCount = count;
     judgement.segments = segments;
+    const double band = distanceBand(x, y);
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t* segment = judgement.segment(i);
-        const double v = signedDistance(x, y, segment);
+        const double v = judgedDistance(x, y, band, segment);
         if (v > judgement.farthest) {
             judgement.farthest = v;
             judgement.farthestSegment = i;
         }
-        if (v >= tolerance) ++judgement.beyondTolerance;
+        if (beyondTolerance(v)) ++judgement.beyondTolerance;
         observe(i, segment, v);
     }
     if (judgement.farthestSegment < 0) judgement.farthest = distanceFloor;
     judgement.counted = judgement.farthest < distanceFloor ? distanceFloor : judgement.farthest;
-    judgement.accepted = judgement.counted < tolerance;
+    judgement.accepted = !beyondTolerance(judgement.counted);
     return judgement;
 }
 
@@ -94,7 +95,7 @@ inline PointJudgement judgePointFor(SegmentObserver& observer, double x, double 
     const PointJudgement judgement =
         judgePoint(x, y, segments, count, [&](std::int32_t i, const std::int32_t* segment, double v) {
             box.add(segment);
-            const bool wanted = v >= tolerance ? v > failingAbove : !(v < nearestFrom);
+            const bool wanted = beyondTolerance(v) ? v > failingAbove : !(v < nearestFrom);
             if (!wanted) return;
             observer.observe(i, segment, v);
             failingAbove = observer.failingAbove;

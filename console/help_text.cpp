@@ -10,6 +10,7 @@ namespace {
 
 // Newest first: what each round gave the juries and the judging systems.
 constexpr const char* latestFeatures[13] = {
+    "Each verdict is that of the exact distance of the point as read, far out too",
     "The jury's answer is read whole before the output: a broken answer is a fail whatever the output",
     "checker-answer says where each fault stands and judges many answers or folders at once",
     "An empty region is explained by the segments that empty it, in the report and the picture",
@@ -22,7 +23,6 @@ constexpr const char* latestFeatures[13] = {
     "checker-picture draws a verdict with the answer's exact region shaded",
     "checker-icpc, checker-cms and checker-dmoj judge alike for ICPC-style systems, CMS and DMOJ",
     "The other executables answer --help and --version; Windows builds judge as Linux builds do",
-    "A fault in the answer file is a fail that names the file; bytes 26 and 255 end a file",
 };
 
 }  // namespace

@@ -7,11 +7,12 @@
 # under libFuzzer for as long, and so do the first lines' target (the two
 # first lines read side by side, against two whole reads of the reference)
 # and the region's target (an answer file through the readers to the exact
-# decision, against the slow reference).
+# decision, against the slow reference), and the judging's target (a point and
+# segments judged by the checker's code, against the exact reference).
 # Exits non-zero when any input broke a property (a crash or a hang for AFL++,
 # a difference for libFuzzer); the inputs are left in build-fuzz/findings/*/
-# crashes and */hangs, build-libfuzzer/findings/, build-libfuzzer/line-pair-findings/
-# and build-libfuzzer/region-findings/.
+# crashes and */hangs, build-libfuzzer/findings/, build-libfuzzer/line-pair-findings/,
+# build-libfuzzer/region-findings/ and build-libfuzzer/distance-findings/.
 set -euo pipefail
 seconds=${1:?usage: fuzz/run.sh SECONDS}
 cd "$(dirname "$0")/.."
@@ -63,7 +64,8 @@ done
 libfuzzer=build-libfuzzer
 CXX=clang++ cmake -S . -B "$libfuzzer" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHECKER_LIBFUZZER=ON \
     -DCHECKER_TESTS=OFF -DCHECKER_SANITIZE=ON >/dev/null
-cmake --build "$libfuzzer" -j "$(nproc)" --target reader_diff_fuzzer line_pair_diff_fuzzer region_diff_fuzzer
+cmake --build "$libfuzzer" -j "$(nproc)" --target reader_diff_fuzzer line_pair_diff_fuzzer region_diff_fuzzer \
+    distance_diff_fuzzer
 rm -rf "$libfuzzer/corpus" "$libfuzzer/findings"
 mkdir -p "$libfuzzer/corpus" "$libfuzzer/findings"
 cp fuzz/readers/corpus/* "$libfuzzer/corpus/"
@@ -83,6 +85,13 @@ cp fuzz/region/corpus/* "$libfuzzer/region-corpus/"
 region_status=0
 (cd "$libfuzzer/region-findings" && ../fuzz/region_diff_fuzzer -max_total_time="$seconds" -max_len=2048 \
     -timeout=10 -print_final_stats=1 ../region-corpus >../region-libfuzzer.log 2>&1) || region_status=$?
+# The judging's target: a point and segments, the checker's code against the exact reference.
+rm -rf "$libfuzzer/distance-corpus" "$libfuzzer/distance-findings"
+mkdir -p "$libfuzzer/distance-corpus" "$libfuzzer/distance-findings"
+cp fuzz/distance/corpus/* "$libfuzzer/distance-corpus/"
+distance_status=0
+(cd "$libfuzzer/distance-findings" && ../fuzz/distance_diff_fuzzer -max_total_time="$seconds" -max_len=512 \
+    -print_final_stats=1 ../distance-corpus >../distance-libfuzzer.log 2>&1) || distance_status=$?
 
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
@@ -99,6 +108,11 @@ echo "hangs:            $hangs"
 echo "reader diff runs: $(awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/libfuzzer.log")"
 echo "line pair runs:   $(awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/line-pair-libfuzzer.log")"
 echo "region diff runs: $(awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/region-libfuzzer.log")"
+echo "distance runs:    $(awk '/stat::number_of_executed_units/ { print $2 }' "$libfuzzer/distance-libfuzzer.log")"
+if [ "$distance_status" -ne 0 ]; then
+    echo "the judging differs from the exact reference; see $libfuzzer/distance-libfuzzer.log and $libfuzzer/distance-findings/" >&2
+    exit "$distance_status"
+fi
 if [ "$region_status" -ne 0 ]; then
     echo "the region differs from its reference; see $libfuzzer/region-libfuzzer.log and $libfuzzer/region-findings/" >&2
     exit "$region_status"

@@ -3,7 +3,7 @@
 #include "picture/picture_text.h"
 #include "picture/segment_marks.h"
 #include "picture/svg_writing.h"
-#include "checker/signed_distance.h"
+#include "checker/judged_distance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,7 +135,7 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
         lineAcross(sx / sl, sy / sl, foot.x, foot.y, false);
         feet.push_back(foot);
     }
-    drawNear(j.farthestSegment, d >= tolerance ? "zf zw" : "zs zw");
+    drawNear(j.farthestSegment, beyondTolerance(d) ? "zf zw" : "zs zw");
     svg += "</g>\n";
 
     const double px = zoom.toCanvasX(j.x), py = zoom.toCanvasY(j.y);
@@ -173,7 +173,7 @@ Box drawInset(std::string& svg, const PointJudgement& j, const SegmentChoice& ch
     labels.placeAt(svg, panel.right - 4 - (bandBox.right - bandBox.left),
                    panel.bottom - 14 - 3 * (bandBox.bottom - bandBox.top), bandText, insetLabelSize, "");
     // The labelled lines are the worst of the failing: the rest are counted.
-    const std::int64_t labelled = static_cast<std::int64_t>(feet.size()) + (d >= tolerance ? 1 : 0);
+    const std::int64_t labelled = static_cast<std::int64_t>(feet.size()) + (beyondTolerance(d) ? 1 : 0);
     if (j.beyondTolerance > labelled) {
         const std::int64_t more = j.beyondTolerance - labelled;
         labels.place(svg, panel.left + 4, panel.top + 24,

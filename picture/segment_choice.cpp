@@ -1,7 +1,7 @@
 #include "picture/segment_choice.h"
 
 #include "checker/point_judging.h"
-#include "checker/signed_distance.h"
+#include "checker/judged_distance.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -68,7 +68,7 @@ void SegmentChooser::keepWorstFailing() {
 // far off, costs the judging one comparison and no call. A segment of no
 // length (a NaN distance) is judged by its own distance.
 void SegmentChooser::observe(std::int32_t index, const std::int32_t* segment, double distance) {
-    if (distance >= tolerance) considerFailing(index, distance);
+    if (beyondTolerance(distance)) considerFailing(index, distance);
     else considerNearest(index, segment, distance);
 }
 
@@ -105,15 +105,16 @@ SegmentChoice SegmentChooser::finish(const PointJudgement& judgement) {
     std::sort(failing_.begin(), failing_.end(), worse);
     for (const auto& [distance, index] : failing_) chosen.push_back({index, distance, true});
     const std::int32_t farthest = judgement.farthestSegment;
+    const double band = distanceBand(judgement.x, judgement.y);
     const auto distanceOf = [&](std::int32_t i) {
-        return signedDistance(judgement.x, judgement.y, judgement.segment(i));
+        return judgedDistance(judgement.x, judgement.y, band, judgement.segment(i));
     };
     const bool farthestChosen =
         std::any_of(chosen.begin(), chosen.end(), [&](const ChosenSegment& c) { return c.index == farthest; });
     if (farthest >= 0 && !farthestChosen) {
         const double v = distanceOf(farthest);
         if (chosen.size() == limit_) chosen.pop_back();
-        chosen.push_back({farthest, v, v >= tolerance});
+        chosen.push_back({farthest, v, beyondTolerance(v)});
     }
     std::vector<std::int32_t> others;
     while (!nearest_.empty()) {
@@ -141,7 +142,7 @@ SegmentChoice SegmentChooser::finish(const PointJudgement& judgement) {
         for (std::size_t k = 0; k < rest; k += stride) {
             while (before < taken.size() && static_cast<std::size_t>(taken[before]) <= k + before) ++before;
             const auto index = static_cast<std::int32_t>(k + before);
-            choice.outline.push_back({index, distanceOf(index) >= tolerance});
+            choice.outline.push_back({index, beyondTolerance(distanceOf(index))});
         }
     }
     return choice;

@@ -1,7 +1,7 @@
 #include "picture/verdict_picture.h"
 
 #include "checker/impossible_word.h"
-#include "checker/signed_distance.h"
+#include "checker/judged_distance.h"
 #include "picture/emptied_sides.h"
 #include "picture/inset_view.h"
 #include "picture/label_placement.h"
@@ -265,8 +265,8 @@ std::string drawJudgedPicture(int result, const PointJudgement& j, const Segment
         const std::int32_t index = additions.emptying[k];
         auto found = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.index == index; });
         if (found == drawn.end()) {
-            const double distance = signedDistance(j.x, j.y, j.segment(index));
-            drawn.push_back({index, distance >= tolerance, index == j.farthestSegment, false});
+            const double distance = judgedDistance(j.x, j.y, distanceBand(j.x, j.y), j.segment(index));
+            drawn.push_back({index, beyondTolerance(distance), index == j.farthestSegment, false});
             found = drawn.end() - 1;
         }
         found->outline = false;

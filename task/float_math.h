@@ -14,6 +14,8 @@ inline double squareRoot(double v) { return __builtin_sqrt(v); }
 inline bool isFinite(double v) { return __builtin_isfinite(v); }
 inline double smaller(double a, double b) { return __builtin_fmin(a, b); }
 inline double larger(double a, double b) { return __builtin_fmax(a, b); }
+inline double magnitude(double v) { return __builtin_fabs(v); }
+inline double scaled(double v, int exponent) { return __builtin_ldexp(v, exponent); }
 
 }  // namespace float_math
 
@@ -28,6 +30,8 @@ inline double squareRoot(double v) { return std::sqrt(v); }
 inline bool isFinite(double v) { return std::isfinite(v); }
 inline double smaller(double a, double b) { return std::fmin(a, b); }
 inline double larger(double a, double b) { return std::fmax(a, b); }
+inline double magnitude(double v) { return std::fabs(v); }
+inline double scaled(double v, int exponent) { return std::ldexp(v, exponent); }
 
 }  // namespace float_math
 

@@ -455,6 +455,37 @@ TEST(Picture, PointBesideAZeroLengthSegmentIsFramed) {
     for (const SvgPath& path : picture->paths) EXPECT_NE(path.classes, "far");
 }
 
+// A point exactly the tolerance right of two segments on one line fails both,
+// and the double just below the tolerance fails neither: the marks of the
+// view and of its inset, and the inset's count of the failing lines it does
+// not label, follow the verdict at the bound itself.
+TEST(Picture, AtTheToleranceTheMarksFollowTheVerdict) {
+    const std::string answer = "p\n2\n0 0 0 1\n0 2 0 3\n";
+    const struct {
+        const char* x;
+        const char* verdict;
+        const char* worst;  // the class of the worst segment, in the view and in the inset
+        const char* other;
+        const char* insetWorst;
+    } rows[] = {{"0.00001", "wrong answer", "f w", "f", "zf zw"}, {"0.0000099999999999999991", "ok", "s w", "s", "zs zw"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.x);
+        const Drawn drawn = draw(std::string("p\n") + row.x + " 0.5\n", answer);
+        EXPECT_EQ(drawn.run.out.rfind(row.verdict, 0), 0u) << drawn.run.out;
+        const std::optional<SvgPicture> picture = readSvg(drawn.svg);
+        ASSERT_TRUE(picture);
+        ASSERT_TRUE(picture->hasInset);
+        const auto count = [&](const std::string& classes) {
+            return std::count_if(picture->paths.begin(), picture->paths.end(),
+                                 [&](const SvgPath& path) { return path.classes == classes; });
+        };
+        EXPECT_EQ(count(row.worst), 1);
+        EXPECT_EQ(count(row.other), 1);
+        EXPECT_EQ(count(row.insetWorst), 1);
+        EXPECT_EQ(picture->allText().find("more failing"), std::string::npos);
+    }
+}
+
 // Overlapping segments on one line are drawn apart: no two the same.
 TEST(Picture, SegmentsOnOneLineAreToldApart) {
     const std::optional<SvgPicture> picture =

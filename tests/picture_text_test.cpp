@@ -212,6 +212,36 @@ TEST(SegmentChoice, KeepsTheWorstFailingInOrderAndTheFarthest) {
     EXPECT_EQ(outline, (std::vector<std::int32_t>{0, 1, 3, 4, 5, 6, 7, 8, 11}));
 }
 
+// At the point (T, b), b the double below T, a vertical segment up at x = 0
+// gives exactly T and a horizontal one leftwards at y = 0 gives b: the first
+// fails and the second does not, whether chosen, the farthest or in the outline.
+TEST(SegmentChoice, AtTheToleranceASegmentFails) {
+    const double below = std::nextafter(tolerance, 0.0);
+    const std::vector<std::int32_t> segments = {0, 0, 0, 1, 9, 0, 1, 0, 0, 5, 0, 7, 4, 0, 3, 0};
+    const std::vector<bool> fails = {true, false, true, false};
+    PointJudgement judgement;
+    judgement.x = tolerance;
+    judgement.y = below;
+    judgement.segments = segments.data();
+    judgement.segmentCount = 4;
+    for (std::size_t limit : {4, 1}) {
+        SCOPED_TRACE(limit);
+        const SegmentChoice choice = chooseSegments(judgement, limit);
+        for (const ChosenSegment& c : choice.chosen) EXPECT_EQ(c.fails, fails[static_cast<std::size_t>(c.index)]) << c.index;
+        for (const OutlineSegment& o : choice.outline) EXPECT_EQ(o.fails, fails[static_cast<std::size_t>(o.index)]) << o.index;
+        EXPECT_EQ(choice.chosen.size() + choice.outline.size(), 4u);
+    }
+    // A farthest segment that the point passes is chosen, and not failing.
+    const std::vector<std::int32_t> passed = {9, 0, 1, 0, 0, 0, 0, -1};
+    judgement.segments = passed.data();
+    judgement.segmentCount = 2;
+    judgement.farthestSegment = 0;
+    const SegmentChoice choice = chooseSegments(judgement, 1);
+    ASSERT_EQ(choice.chosen.size(), 1u);
+    EXPECT_EQ(choice.chosen[0].index, 0);
+    EXPECT_FALSE(choice.chosen[0].fails);
+}
+
 // Segments the point passes, a third of them on lines a hair from it (and a
 // few of no length), against the plain definition: the farthest, then the nearest by
 // their squared distance from the point, the first in the file of two as near.
