@@ -40,6 +40,37 @@ const char* findingName(NearMiss::Finding finding) {
 // accepted, which the program must prove; below it, some point may be.
 const char* expectedFinding(long double t) { return t >= static_cast<long double>(tolerance) ? "none" : "some"; }
 
+// Where no point is accepted, the checker refuses the doubles around the
+// deepest point and far along every line, where a strip's rounding once let
+// points in.
+void expectEveryPointRefused(const Segments& segments, const DeepestPoint& deepest) {
+    const std::int32_t m = static_cast<std::int32_t>(segments.size() / 4);
+    std::vector<PlanePoint> points;
+    const double x = static_cast<double>(deepest.x), y = static_cast<double>(deepest.y);
+    for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            double px = x, py = y;
+            for (int k = 0; k < std::abs(dx); ++k) px = std::nextafter(px, dx * 1e300);
+            for (int k = 0; k < std::abs(dy); ++k) py = std::nextafter(py, dy * 1e300);
+            points.push_back({px, py});
+        }
+    }
+    for (std::int32_t i = 0; i < m; ++i) {
+        const std::int32_t* s = segments.data() + 4 * static_cast<std::size_t>(i);
+        const double ux = static_cast<double>(std::int64_t{s[2]} - s[0]), uy = static_cast<double>(std::int64_t{s[3]} - s[1]);
+        const double length = std::hypot(ux, uy);
+        if (length == 0) continue;
+        for (double far : {1e6, 1e12, 1e18, -1e6, -1e12, -1e18}) {
+            points.push_back({s[0] + far * ux / length, s[1] + far * uy / length});
+            points.push_back({x + far * ux / length, y + far * uy / length});
+        }
+    }
+    for (const PlanePoint& p : points) {
+        EXPECT_FALSE(checkerAccepts(p.x, p.y, segments.data(), m))
+            << described(segments) << "accepts " << p.x << " " << p.y;
+    }
+}
+
 // The program's t*, its near miss or witness, against the reference.
 void expectAgreement(const Segments& segments) {
     const std::int32_t m = static_cast<std::int32_t>(segments.size() / 4);
@@ -82,6 +113,7 @@ void expectAgreement(const Segments& segments) {
         if (miss.finding == NearMiss::Finding::accepted) {
             EXPECT_TRUE(miss.pointAccepted) << described(segments);
         }
+        if (miss.finding == NearMiss::Finding::none) expectEveryPointRefused(segments, deepest);
         return;
     }
     std::optional<PlanePoint> witness = findWitness(region, &deepest, segments.data(), m);
@@ -245,6 +277,21 @@ const AtTheBound atTheBound[] = {
       1073904172, 1073796211, 1073904157, 1073846212},
      "accepted"},
 };
+
+TEST(ThinWedge, HoldsADoubleFarOut) {
+    // Two lines whose normals are 2^-62 from opposite: the region widens by
+    // 2^-62 a unit out, as the doubles' step does, and the squares' points
+    // lie 0.707 outside it.
+    const Segments wedge = {1, -2147483647, 2147483646, -1, 2147483647, -1, 1, -2147483648};
+    Segments shuffled = wedge;
+    const DeepestPoint deepest = findDeepestPoint(shuffled.data(), 2);
+    const Region region(wedge.data(), 2);
+    ASSERT_EQ(region.kind(), RegionKind::area);
+    const std::optional<PlanePoint> witness = findWitness(region, &deepest, wedge.data(), 2);
+    ASSERT_TRUE(witness.has_value());
+    EXPECT_TRUE(checkerAccepts(witness->x, witness->y, wedge.data(), 2));
+    EXPECT_GT(std::fabs(witness->x), 1e18);
+}
 
 class NearMissAtTheBound : public testing::TestWithParam<AtTheBound> {};
 
