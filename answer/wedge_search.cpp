@@ -28,6 +28,9 @@ Wide modulo(Wide v, Wide m) {
     return r < 0 ? r + m : r;
 }
 
+// ⌊v / m⌋ for m > 0.
+Wide floorOver(Wide v, Wide m) { return (v - modulo(v, m)) / m; }
+
 // The smallest x >= 0 with l <= (a·x mod m) <= r, for 0 <= l <= r < m and
 // a >= 0; -1 when there is none. Where no multiple of a falls in [l, r], a
 // solution has a·x − m·y in [l, r] for some y, and the smallest y is the
@@ -116,8 +119,9 @@ struct Search {
         if (su - s > mostStepSpread || sv - s > mostStepSpread || s < -28) return std::nullopt;
         // a·x + b·y in [c − L·G, c], G half the gap so that q's line stays
         // out; over 2^s, A·U + B·V in [hi − W, hi], in whole numbers.
-        Wide a = Wide{p.au} << (su - s), b = Wide{p.av} << (sv - s);
-        Wide hi = s >= 0 ? p.c >> s : p.c << -s;
+        // Products by powers of two, not shifts: the values may be negative.
+        Wide a = Wide{p.au} * (Wide{1} << (su - s)), b = Wide{p.av} * (Wide{1} << (sv - s));
+        Wide hi = s >= 0 ? floorOver(p.c, Wide{1} << s) : p.c * (Wide{1} << -s);
         const long double window = std::floor(std::ldexp(p.length * gap / 2, -s)) - 2;
         if (!(window >= 0)) return std::nullopt;
         const Wide w = window < 0x1p60L ? static_cast<Wide>(window) : Wide{1} << 60;
