@@ -77,7 +77,8 @@ double depthOf(const std::optional<DeepestPoint>& deepest, RegionKind kind) {
 
 // A point answer's empty region, as its near miss tells it, and the few
 // segments that alone leave no point, which show the jury its mistake; where
-// the checker's rounding decides, the warning says the rest.
+// no point tried is accepted though no basis proves that none is, the
+// warning says the rest.
 std::string emptyRegionReason(const NearMiss& nearMiss, const EmptyingSegments& emptying) {
     const std::string named = emptying.count > 0 ? ": " + segmentsNamed(emptying.list()) + " leave no point" : "";
     switch (nearMiss.finding) {
@@ -86,14 +87,14 @@ std::string emptyRegionReason(const NearMiss& nearMiss, const EmptyingSegments& 
                    formatPoint(*nearMiss.point);
         case NearMiss::Finding::none:
             return "The region is empty" + (emptying.count > 0 ? named : std::string(": no point is accepted"));
-        case NearMiss::Finding::rounding: break;
+        case NearMiss::Finding::refused: break;
     }
     return "The region is empty" + named;
 }
 
-std::string roundingWarning(const NearMiss& nearMiss) {
-    const std::string said = "The region is empty by as much as the tolerance, where the checker's rounding decides: ";
-    return said + (nearMiss.pointAccepted ? "it accepts the point " : "it refuses the best point tried, ") +
+std::string refusedWarning(const NearMiss& nearMiss) {
+    return "The region is empty, and no basis of its depth reaches the tolerance, but the checker refuses every "
+           "point tried: the best is " +
            formatPoint(*nearMiss.point);
 }
 
@@ -186,7 +187,7 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     report.witness = witness;
     if (!impossible) {
         if (kind == RegionKind::empty) {
-            if (nearMiss.finding == NearMiss::Finding::rounding) report.warning = roundingWarning(nearMiss);
+            if (nearMiss.finding == NearMiss::Finding::refused) report.warning = refusedWarning(nearMiss);
             contract.invalid(emptyRegionReason(nearMiss, contract.emptying));
         }
         if (!witness) contract.invalid("No point of doubles tried in the region is accepted by the checker");
@@ -205,7 +206,7 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
         report.warning = "The region is empty by less than the tolerance: the checker accepts the point " +
                          formatPoint(*nearMiss.point);
     }
-    if (nearMiss.finding == NearMiss::Finding::rounding) report.warning = roundingWarning(nearMiss);
+    if (nearMiss.finding == NearMiss::Finding::refused) report.warning = refusedWarning(nearMiss);
     report.valid = true;
     contract.conclude();
 }

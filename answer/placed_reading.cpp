@@ -13,10 +13,12 @@ namespace {
 
 // A token the readers accept is the value's canonical decimal form, so its
 // length is the value's.
+// Compares, not divisions: it runs once an integer.
 std::int64_t decimalLength(std::int32_t value) {
-    std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
+    const std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    constexpr std::uint32_t powers[] = {10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
     std::int64_t length = value < 0 ? 2 : 1;
-    for (; magnitude >= 10; magnitude /= 10) ++length;
+    for (std::uint32_t power : powers) length += magnitude >= power;
     return length;
 }
 
@@ -27,6 +29,22 @@ std::string placeText(std::int64_t line, std::int64_t byte) {
 }
 
 void PlacedReading::skipBlanks() {
+    // The layout of nearly every answer, one space or one line feed before a
+    // token, at no scan, where the token's first byte is in the block too.
+    const unsigned char* at = in_.next;
+    if (in_.end - at > 1 && !byte_classes::isBlank(at[1])) {
+        if (at[0] == ' ') {
+            ++column_;
+            in_.next = at + 1;
+            return;
+        }
+        if (at[0] == '\n') {
+            ++line_;
+            column_ = 0;
+            in_.next = at + 1;
+            return;
+        }
+    }
     do {
         const unsigned char* stop = scan_kernels::nonBlank(in_.next, in_.end);
         const unsigned char* p = in_.next;

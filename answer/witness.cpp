@@ -1,9 +1,13 @@
 #include "answer/witness.h"
 
+#include "answer/strip_walk.h"
+#include "answer/wedge_search.h"
 #include "checker/point_judging.h"
 #include "checker/segment_box.h"
+#include "region/basis_depth.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -83,9 +87,6 @@ std::optional<PlanePoint> searchSquares(const Region& region, const std::int32_t
     return std::nullopt;
 }
 
-// The tolerance told apart from t* by more than the checker's rounding can
-// blur: a relative 1e-12.
-constexpr long double toleranceBand = 1e-12L;
 // The doubles tried around a point, each way on each axis.
 constexpr int neighbourSteps = 2;
 
@@ -126,7 +127,10 @@ std::optional<PlanePoint> findWitness(const Region& region, const DeepestPoint* 
         const Tried centre = judged(static_cast<double>(deepest->x), static_cast<double>(deepest->y), segments, count);
         if (centre.accepted) return centre.point;
     }
-    return searchSquares(region, segments, count, region.kind());
+    if (auto found = searchSquares(region, segments, count, region.kind())) return found;
+    // A wedge thinner than the doubles' step wherever the squares met it.
+    if (region.kind() != RegionKind::area) return std::nullopt;
+    return searchWedge(segments, count, region.clip(ClipBox::square(squares[std::size(squares) - 1])), checkerAccepts);
 }
 
 std::optional<PlanePoint> findWitnessNear(const DeepestPoint& deepest, const std::int32_t* segments,
@@ -139,12 +143,18 @@ std::optional<PlanePoint> findWitnessNear(const DeepestPoint& deepest, const std
 NearMiss findNearMiss(const DeepestPoint& deepest, const std::int32_t* segments, std::int32_t count) {
     NearMiss miss;
     if (deepest.unbounded) return miss;
-    const long double t = -deepest.depth, limit = tolerance;
-    if (t - deepest.depthAbove > limit * (1 + toleranceBand)) return miss;
-    const Tried best = bestAround(deepest.x, deepest.y, segments, count);
+    // A basis whose t is at or above the tolerance, exactly, proves that the
+    // checker refuses every point; below it, only a point it accepts proves
+    // the opposite.
+    if (basisReaches(segments, deepest.basis, tolerance)) return miss;
+    Tried best = bestAround(deepest.x, deepest.y, segments, count);
+    if (!best.accepted) {
+        if (const auto along = walkAlongStrip(segments, count, deepest.basis, deepest.x, deepest.y, checkerAccepts)) {
+            best = judged(along->x, along->y, segments, count);
+        }
+    }
     miss.point = best.point;
     miss.pointAccepted = best.accepted;
-    const bool below = t + deepest.depthBelow < limit * (1 - toleranceBand);
-    miss.finding = best.accepted && below ? NearMiss::Finding::accepted : NearMiss::Finding::rounding;
+    miss.finding = best.accepted ? NearMiss::Finding::accepted : NearMiss::Finding::refused;
     return miss;
 }

@@ -113,7 +113,7 @@ def picture_row(name, args, rounds):
 
 ANSWER_SET = "segments-1M"
 ANSWER_SEGMENTS = 1_000_000
-ANSWER_TIME_TARGET = 5.0
+ANSWER_TIME_TARGET = 4.0
 ANSWER_BYTES_PER_SEGMENT = 64
 ANSWER_PATHS_SET = ("answers-1M", ["answers", "1000000"])
 

@@ -77,15 +77,53 @@ inline int side(const HalfPlane& h, const ExactPoint& p) {
     return value.sign();
 }
 
+namespace half_plane_detail {
+
+__extension__ typedef __int128 Cofactor;
+__extension__ typedef unsigned __int128 UnsignedCofactor;
+
+/// The sign of c_h·w_h + c_p·w_p + c_q·w_q from doubles where their error
+/// cannot reach it, else 0: each c rounds by at most 3 units of 2^-53 in
+/// converting its two limbs, each cofactor (exact in 67 bits) by one, each
+/// product by one and each of the two sums by one, 8 units of the sum of the
+/// terms' magnitudes in all; twice that is the bound. The values are whole
+/// numbers below 2^170, so nothing underflows or overflows.
+inline int filteredSign(const HalfPlane& h, Cofactor wh, const HalfPlane& p, Cofactor wp, const HalfPlane& q,
+                        Cofactor wq) {
+    const double th = wide::approximate(h.c) * static_cast<double>(wh);
+    const double tp = wide::approximate(p.c) * static_cast<double>(wp);
+    const double tq = wide::approximate(q.c) * static_cast<double>(wq);
+    const double value = th + tp + tq;
+    const double magnitude = (th < 0 ? -th : th) + (tp < 0 ? -tp : tp) + (tq < 0 ? -tq : tq);
+    const double bound = 16 * 0x1p-53 * magnitude;
+    return value > bound ? 1 : (value < -bound ? -1 : 0);
+}
+
+inline wide::Int<2> wideOf(Cofactor v) {
+    wide::Int<2> r;
+    r.limb[0] = static_cast<std::uint64_t>(v);
+    r.limb[1] = static_cast<std::uint64_t>(static_cast<UnsignedCofactor>(v) >> 64);
+    return r;
+}
+
+}  // namespace half_plane_detail
+
 /// side(h, crossing(p, q)) without the point: the triple product of the three
 /// lines' coefficients, 2 + 67 + 1 bits over c, signed by the crossing's W.
+/// The region's walks ask it for every line, so the doubles decide first, and
+/// the exact product only where they are too close to 0 to tell.
 inline int sideOfCrossing(const HalfPlane& h, const HalfPlane& p, const HalfPlane& q) {
-    using wide::Int;
-    const Int<1> ah = Int<1>::of(h.a), bh = Int<1>::of(h.b), ap = Int<1>::of(p.a), bp = Int<1>::of(p.b);
-    const Int<1> aq = Int<1>::of(q.a), bq = Int<1>::of(q.b);
-    const Int<2> w = ap * bq - aq * bp;
-    const Int<4> value = h.c * w + p.c * (aq * bh - ah * bq) + q.c * (ah * bp - ap * bh);
-    return w.negative() ? -value.sign() : value.sign();
+    using half_plane_detail::Cofactor;
+    const Cofactor w = Cofactor{p.a} * q.b - Cofactor{q.a} * p.b;
+    const Cofactor wp = Cofactor{q.a} * h.b - Cofactor{h.a} * q.b;
+    const Cofactor wq = Cofactor{h.a} * p.b - Cofactor{p.a} * h.b;
+    int sign = half_plane_detail::filteredSign(h, w, p, wp, q, wq);
+    if (sign == 0) {
+        using half_plane_detail::wideOf;
+        const wide::Int<4> value = h.c * wideOf(w) + p.c * wideOf(wp) + q.c * wideOf(wq);
+        sign = value.sign();
+    }
+    return w < 0 ? -sign : sign;
 }
 
 /// -1, 0 or 1 as p lies left of q, level with it or right of it.

@@ -5,6 +5,7 @@
 #include "answer/witness.h"
 #include "checker/signed_distance.h"
 #include "region/deepest_point.h"
+#include "region/root_sum_sign.h"
 #include "region/region.h"
 #include "oracle/deepest_point_reference.h"
 #include "tests/support/test_names.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
-constexpr long double band = 1e-12L;
 
 using Segments = std::vector<std::int32_t>;
 
@@ -33,15 +33,42 @@ std::string described(const Segments& s) {
 }
 
 const char* findingName(NearMiss::Finding finding) {
-    return finding == NearMiss::Finding::accepted ? "accepted" : finding == NearMiss::Finding::none ? "none" : "rounding";
+    return finding == NearMiss::Finding::accepted ? "accepted" : finding == NearMiss::Finding::none ? "none" : "refused";
 }
 
-// What t* says the checker makes of an empty region.
-const char* expectedFinding(long double t) {
-    const long double limit = tolerance;
-    if (t < limit * (1 - band)) return "accepted";
-    if (t > limit * (1 + band)) return "none";
-    return "rounding";
+// What t* says of an empty region: at or above the tolerance no point is
+// accepted, which the program must prove; below it, some point may be.
+const char* expectedFinding(long double t) { return t >= static_cast<long double>(tolerance) ? "none" : "some"; }
+
+// Where no point is accepted, the checker refuses the doubles around the
+// deepest point and far along every line, where a strip's rounding once let
+// points in.
+void expectEveryPointRefused(const Segments& segments, const DeepestPoint& deepest) {
+    const std::int32_t m = static_cast<std::int32_t>(segments.size() / 4);
+    std::vector<PlanePoint> points;
+    const double x = static_cast<double>(deepest.x), y = static_cast<double>(deepest.y);
+    for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            double px = x, py = y;
+            for (int k = 0; k < std::abs(dx); ++k) px = std::nextafter(px, dx * 1e300);
+            for (int k = 0; k < std::abs(dy); ++k) py = std::nextafter(py, dy * 1e300);
+            points.push_back({px, py});
+        }
+    }
+    for (std::int32_t i = 0; i < m; ++i) {
+        const std::int32_t* s = segments.data() + 4 * static_cast<std::size_t>(i);
+        const double ux = static_cast<double>(std::int64_t{s[2]} - s[0]), uy = static_cast<double>(std::int64_t{s[3]} - s[1]);
+        const double length = std::hypot(ux, uy);
+        if (length == 0) continue;
+        for (double far : {1e6, 1e12, 1e18, -1e6, -1e12, -1e18}) {
+            points.push_back({s[0] + far * ux / length, s[1] + far * uy / length});
+            points.push_back({x + far * ux / length, y + far * uy / length});
+        }
+    }
+    for (const PlanePoint& p : points) {
+        EXPECT_FALSE(checkerAccepts(p.x, p.y, segments.data(), m))
+            << described(segments) << "accepts " << p.x << " " << p.y;
+    }
 }
 
 // The program's t*, its near miss or witness, against the reference.
@@ -72,9 +99,11 @@ void expectAgreement(const Segments& segments) {
     if (region.kind() == RegionKind::empty) {
         ASSERT_FALSE(reference.unbounded);
         const NearMiss miss = findNearMiss(deepest, segments.data(), m);
-        // Where the reference's bounds straddle the band's edge, either finding is true.
-        if (std::string(expectedFinding(reference.lower)) == expectedFinding(reference.upper)) {
-            EXPECT_STREQ(findingName(miss.finding), expectedFinding(reference.upper)) << described(segments);
+        // Where the reference's bounds straddle the tolerance, either finding is true.
+        const long double lower = reference.lower - reference.rounding, upper = reference.upper + reference.rounding;
+        if (std::string(expectedFinding(lower)) == expectedFinding(upper)) {
+            EXPECT_STREQ(miss.finding == NearMiss::Finding::none ? "none" : "some", expectedFinding(upper))
+                << described(segments);
         }
         if (miss.finding != NearMiss::Finding::none) {
             ASSERT_TRUE(miss.point.has_value());
@@ -84,6 +113,7 @@ void expectAgreement(const Segments& segments) {
         if (miss.finding == NearMiss::Finding::accepted) {
             EXPECT_TRUE(miss.pointAccepted) << described(segments);
         }
+        if (miss.finding == NearMiss::Finding::none) expectEveryPointRefused(segments, deepest);
         return;
     }
     std::optional<PlanePoint> witness = findWitness(region, &deepest, segments.data(), m);
@@ -222,45 +252,99 @@ TEST(NearTheTolerance, StripsAndTrianglesAgreeWithTheReference) {
     }
 }
 
-// The finding from the depth alone, on one strip empty by 9.5e-6 whose
-// deepest point the checker accepts, and on a point far from it.
-struct Band {
+// Answers at the bound, their t* told against T, the double nearest 1e-5:
+// each finding proved by t* exactly, or by a point the checker accepts.
+struct AtTheBound {
     std::string what;
-    long double t;  // the depth told is −t
-    long double x;
+    Segments segments;
     const char* finding;
-    bool accepted;
 };
-PRINTS_AS_WHAT(Band)
+PRINTS_AS_WHAT(AtTheBound)
 
-const long double limit = tolerance;
-
-const Band bands[] = {
-    {"below the band", limit * (1 - 2 * band), 26316.5L, "accepted", true},
-    {"within the band, below", limit * (1 - band / 2), 26316.5L, "rounding", true},
-    {"within the band, above", limit * (1 + band / 2), 26316.5L, "rounding", true},
-    {"above the band", limit * (1 + 2 * band), 26316.5L, "none", false},
-    {"below the band, every point tried refused", limit / 2, 1e6L, "rounding", false},
+const AtTheBound atTheBound[] = {
+    // t* = T + 3.17e-12, where the checker's doubles accept 130.39767000876603 -19.942212188806494.
+    {"a triangle above by 3.2e-12",
+     {20911045, 0, 21959621, 1, 523456, -906795, -523456, 907207, 611369, 781239, -611077, -781239},
+     "none"},
+    // Lines one lattice step apart across (49999, 316): t* = T + 2.86e-13.
+    {"a tilted strip above by 2.9e-13", {1000, -2000, 50999, -1684, 65081, -1595, 15082, -1911}, "none"},
+    // Across (50000, 1): t* = T − 2.0e-15, and some doubles are in the 4e-15 left.
+    {"a tilted strip below by 2.0e-15", {1000, -2000, 51000, -1999, 51001, -1999, 1001, -2000}, "accepted"},
+    // t* = T − 2.0e-10 near 2^30, where the accepted strip is 600 times thinner
+    // than the doubles' step: only the walk along it finds one.
+    {"a strip below by 2.0e-10, far out",
+     {1073754169, 1073796145, 1073804170, 1073796167, 1073824625, 1073796176, 1073774624, 1073796154,
+      1073904172, 1073796211, 1073904157, 1073846212},
+     "accepted"},
 };
 
-class NearMissBand : public testing::TestWithParam<Band> {};
+TEST(ThinWedge, HoldsADoubleFarOut) {
+    // Two lines whose normals are 2^-62 from opposite: the region widens by
+    // 2^-62 a unit out, as the doubles' step does, and the squares' points
+    // lie 0.707 outside it.
+    const Segments wedge = {1, -2147483647, 2147483646, -1, 2147483647, -1, 1, -2147483648};
+    Segments shuffled = wedge;
+    const DeepestPoint deepest = findDeepestPoint(shuffled.data(), 2);
+    const Region region(wedge.data(), 2);
+    ASSERT_EQ(region.kind(), RegionKind::area);
+    const std::optional<PlanePoint> witness = findWitness(region, &deepest, wedge.data(), 2);
+    ASSERT_TRUE(witness.has_value());
+    EXPECT_TRUE(checkerAccepts(witness->x, witness->y, wedge.data(), 2));
+    EXPECT_GT(std::fabs(witness->x), 1e18);
+}
 
-TEST_P(NearMissBand, FindingFollowsTheDepth) {
-    const Band& row = GetParam();
-    const Segments strip = {0, 0, 52632, 1, 52633, 1, 1, 0};
-    DeepestPoint deepest;
-    deepest.unbounded = false;
-    deepest.depth = -row.t;
-    deepest.x = row.x;
-    deepest.y = 0.5L;
-    const NearMiss miss = findNearMiss(deepest, strip.data(), 2);
+class NearMissAtTheBound : public testing::TestWithParam<AtTheBound> {};
+
+TEST_P(NearMissAtTheBound, FindingIsProved) {
+    const AtTheBound& row = GetParam();
+    Segments segments = row.segments;
+    const std::int32_t m = static_cast<std::int32_t>(segments.size() / 4);
+    ASSERT_EQ(Region(row.segments.data(), m).kind(), RegionKind::empty);
+    const DeepestPoint deepest = findDeepestPoint(segments.data(), m);
+    const NearMiss miss = findNearMiss(deepest, row.segments.data(), m);
     EXPECT_STREQ(findingName(miss.finding), row.finding);
-    EXPECT_EQ(miss.pointAccepted, row.accepted);
-    if (row.accepted) {
-        EXPECT_EQ(miss.point->x, 26316.5);
+    if (miss.finding == NearMiss::Finding::accepted) {
+        EXPECT_TRUE(checkerAccepts(miss.point->x, miss.point->y, row.segments.data(), m));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, NearMissBand, testing::ValuesIn(bands), ROW_NAMES);
+INSTANTIATE_TEST_SUITE_P(Rows, NearMissAtTheBound, testing::ValuesIn(atTheBound), ROW_NAMES);
+
+// Sums of roots that cancel exactly, or miss 0 by less than long double can
+// tell: the integers decide them.
+struct RootSum {
+    std::string what;
+    long long a0;
+    std::vector<std::pair<long long, long long>> terms;  // a·√n
+    int sign;
+};
+PRINTS_AS_WHAT(RootSum)
+
+const RootSum rootSums[] = {
+    {"a root less its equal", 0, {{1, 8}, {-2, 2}}, 0},
+    {"one more than a root less its equal", 1, {{1, 8}, {-2, 2}}, 1},
+    {"three roots that cancel", 0, {{3, 2}, {3, 8}, {-3, 18}}, 0},
+    {"three roots that cancel, less one", -1, {{3, 2}, {3, 8}, {-3, 18}}, -1},
+    {"a root just above a whole number", -1000000000, {{1, 1000000000000000001}}, 1},
+    {"a root just below a whole number", -1000000000, {{1, 999999999999999999}}, -1},
+    {"two roots that nearly cancel a third", 0, {{1, 1000000000000000001}, {1, 999999999999999999}, {-2, 1000000000000000000}}, -1},
+    {"no term", -3, {}, -1},
+};
+
+class RootSumSign : public testing::TestWithParam<RootSum> {};
+
+TEST_P(RootSumSign, IsExact) {
+    const RootSum& row = GetParam();
+    std::vector<root_sum::RootTerm> terms;
+    for (const auto& t : row.terms) terms.push_back({root_sum::Integer::of(t.first), root_sum::Integer::of(t.second)});
+    EXPECT_EQ(root_sum::sign(root_sum::Integer::of(row.a0), terms.data(), static_cast<int>(terms.size())), row.sign);
+    // Scaled far up, where the interval is as blind and the squarings as wide as t* against T makes them.
+    std::vector<root_sum::RootTerm> scaled;
+    for (const root_sum::RootTerm& t : terms) scaled.push_back({t.a.shifted(110), t.n});
+    EXPECT_EQ(root_sum::sign(root_sum::Integer::of(row.a0).shifted(110), scaled.data(), static_cast<int>(scaled.size())),
+              row.sign);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RootSumSign, testing::ValuesIn(rootSums), ROW_NAMES);
 
 }  // namespace
