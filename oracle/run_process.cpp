@@ -76,6 +76,24 @@ void namedPipeFilledWith(const std::string& path, const GeneratedBytes& bytes, s
     writers.push_back(writer);
 }
 
+// The reader opens the named pipe for reading, which waits for the child to
+// open it for writing, and reads to its end; one that waits on is ended
+// with the run.
+void namedPipeDrained(const std::string& path, std::vector<pid_t>& readers) {
+    ::unlink(path.c_str());
+    if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+    pid_t reader = fork();
+    if (reader < 0) throw std::runtime_error("fork failed");
+    if (reader == 0) {
+        const int fd = open(path.c_str(), O_RDONLY);
+        char chunk[65536];
+        while (fd >= 0 && ::read(fd, chunk, sizeof chunk) > 0) {
+        }
+        _exit(0);
+    }
+    readers.push_back(reader);
+}
+
 void setUpInput(const ProcessOptions& options, int pipeReadEnd) {
     using Input = ProcessOptions::Input;
     int fd = -1;
@@ -102,6 +120,7 @@ ProcessResult runOnce(const std::vector<std::string>& argv, const ProcessOptions
     if (options.input == ProcessOptions::Input::pipe) pipeReadEnd = pipeFilledWith({options.inputText, "", 0, ""}, writers);
     if (options.input == ProcessOptions::Input::generatedPipe) pipeReadEnd = pipeFilledWith(options.generatedInput, writers);
     for (const auto& file : options.generatedFiles) namedPipeFilledWith(options.workDir + "/" + file.first, file.second, writers);
+    for (const std::string& name : options.drainedPipes) namedPipeDrained(options.workDir + "/" + name, writers);
 
     pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
@@ -117,6 +136,11 @@ ProcessResult runOnce(const std::vector<std::string>& argv, const ProcessOptions
         for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) ::close(fd);
         if (chdir(options.workDir.c_str()) != 0) _exit(127);
         setUpInput(options, pipeReadEnd);
+        // The child starts with the three standard descriptors alone, so that
+        // the files it opens take the same numbers in every run: a path such
+        // as /dev/fd/5 names the same file each time.
+        for (int fd = 3; fd < 1024; ++fd) ::close(fd);
+        if (options.umask) ::umask(*options.umask);
         if (options.fileSizeLimit != 0) {
             // Kept across exec: the executable must ignore the signal on its own.
             std::signal(SIGXFSZ, std::getenv("CHECKER_ON_WINDOWS") != nullptr ? SIG_IGN : SIG_DFL);
