@@ -61,37 +61,35 @@ int pipeFilledWith(const GeneratedBytes& bytes, std::vector<pid_t>& writers) {
     return fds[0];
 }
 
-// The writer opens the named pipe for writing, which waits for the child to
-// open it for reading; one that never does is ended with the run.
-void namedPipeFilledWith(const std::string& path, const GeneratedBytes& bytes, std::vector<pid_t>& writers) {
+// A named pipe made at `path`, and a process of its own that serves it: true
+// in that process, which opens the pipe and waits there for the child to open
+// it too; one left waiting is ended with the run.
+bool forkedToServeNamedPipe(const std::string& path, std::vector<pid_t>& servers) {
     ::unlink(path.c_str());
     if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
-    pid_t writer = fork();
-    if (writer < 0) throw std::runtime_error("fork failed");
-    if (writer == 0) {
-        const int fd = open(path.c_str(), O_WRONLY);
-        if (fd < 0) _exit(0);
-        writeGenerated(fd, bytes);
-    }
-    writers.push_back(writer);
+    pid_t server = fork();
+    if (server < 0) throw std::runtime_error("fork failed");
+    if (server == 0) return true;
+    servers.push_back(server);
+    return false;
 }
 
-// The reader opens the named pipe for reading, which waits for the child to
-// open it for writing, and reads to its end; one that waits on is ended
-// with the run.
+// The writer fills the pipe for the child to read.
+void namedPipeFilledWith(const std::string& path, const GeneratedBytes& bytes, std::vector<pid_t>& writers) {
+    if (!forkedToServeNamedPipe(path, writers)) return;
+    const int fd = open(path.c_str(), O_WRONLY);
+    if (fd < 0) _exit(0);
+    writeGenerated(fd, bytes);
+}
+
+// The reader drains the pipe that the child writes, to its end.
 void namedPipeDrained(const std::string& path, std::vector<pid_t>& readers) {
-    ::unlink(path.c_str());
-    if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
-    pid_t reader = fork();
-    if (reader < 0) throw std::runtime_error("fork failed");
-    if (reader == 0) {
-        const int fd = open(path.c_str(), O_RDONLY);
-        char chunk[65536];
-        while (fd >= 0 && ::read(fd, chunk, sizeof chunk) > 0) {
-        }
-        _exit(0);
+    if (!forkedToServeNamedPipe(path, readers)) return;
+    const int fd = open(path.c_str(), O_RDONLY);
+    char chunk[65536];
+    while (fd >= 0 && ::read(fd, chunk, sizeof chunk) > 0) {
     }
-    readers.push_back(reader);
+    _exit(0);
 }
 
 void setUpInput(const ProcessOptions& options, int pipeReadEnd) {
