@@ -90,6 +90,8 @@ bool renameOver(const char* from, const char* to) { return MoveFileExA(from, to,
 
 void removeFile(const std::string& path) { _unlink(path.c_str()); }
 
+bool mayWrite(const std::string& path) { return _access(path.c_str(), 2) == 0; }
+
 unsigned newFileMode() { return 0666; }
 
 }  // namespace
@@ -155,6 +157,8 @@ bool renameOver(const char* from, const char* to) { return std::rename(from, to)
 
 void removeFile(const std::string& path) { ::unlink(path.c_str()); }
 
+bool mayWrite(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
 // The umask can only be read by setting it: set back at once.
 unsigned newFileMode() {
     const mode_t mask = ::umask(0);
@@ -184,7 +188,11 @@ bool writeFileWhole(const std::string& path, const FileBytes& bytes, FailedWrite
     why.clear();
     const Target target = lastTarget(path);
     const FileState old = stateOf(target.path);
-    if (target.inPlace || (old.exists && !old.regular)) return writeInPlace(path, target.path, bytes);
+    // A file that a plain open could not write (read-only) is not replaced
+    // either: the open in place fails as it always did.
+    if (target.inPlace || (old.exists && (!old.regular || !mayWrite(target.path)))) {
+        return writeInPlace(path, target.path, bytes);
+    }
     std::vector<char> aside = asideTemplate(target.path);
     std::FILE* out = openAside(aside, old.exists ? old.mode : newFileMode());
     if (out == nullptr) return writeInPlace(path, target.path, bytes);

@@ -28,9 +28,10 @@ enum class FailedWrite {
 /// or, for a new one, 0666 less the umask. The file is written in place, as a
 /// plain open writes it, where the target is not a regular file (a pipe, a
 /// terminal, a device), where a folder of descriptors (/dev/fd, /proc/self/fd)
-/// leads to it, or where the new file or the rename cannot be made (a folder
-/// that cannot be written, a bind-mounted file, a sticky folder). A write in
-/// place that fails leaves no regular file there: a cut one would pass for a
-/// whole one. True when every byte was written; else `why` is empty, or names
-/// the rename that failed before the write in place did.
+/// leads to it, where it may not be written (a read-only file, whose open
+/// then fails as it always did), or where the new file or the rename cannot
+/// be made (a folder that cannot be written, a bind-mounted file, a sticky
+/// folder). A write in place that fails leaves no regular file there: a cut
+/// one would pass for a whole one. True when every byte was written; else
+/// `why` is empty, or names the rename that failed before the write in place did.
 bool writeFileWhole(const std::string& path, const FileBytes& bytes, FailedWrite onFailure, std::string& why);
