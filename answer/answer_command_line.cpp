@@ -123,7 +123,6 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
                             {"the output", outputSeen ? contract.outputPath.c_str() : nullptr},
                             {"the picture", pictureSeen ? contract.picturePath.c_str() : nullptr}});
     if (twice) contract.badCall(*twice);
-    contract.outputChecked = true;
     ans.init(answer, modeAnswer);
     if (ans.file == nullptr) contract.badCall(std::string("Can not open the answer file \"") + answer + "\"");
     if (segments != nullptr) {

@@ -1,13 +1,13 @@
 #include "answer/answer_contract.h"
 
 #include "answer/answer_picture.h"
+#include "harness/files_apart.h"
 #include "harness/globals.h"
 #include "verdict/verdict_contract.h"
 #include "verdict/whole_file.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 
 void AnswerContract::tell(int, const std::string& message) {
     const bool readError = (ans.file != nullptr && std::ferror(ans.file)) || (inf.file != nullptr && std::ferror(inf.file));
@@ -31,14 +31,21 @@ void AnswerContract::startListed(const std::string& path) {
     listedPath = path;
 }
 
+namespace {
+
+constexpr char reportLost[] = "Can not write the report to standard output";
+
+}  // namespace
+
 void AnswerContract::print(const std::string& text) {
     // The report is the result: one that does not reach its reader is a
     // failed run, of one answer or of a list, whatever is left of it.
     if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        listedPath.reset();
-        badCall("Can not write the report to standard output");
+        endRun(exits_.badCall);
     }
 }
+
+void AnswerContract::endRun(int status) { ::endRun(status, exits_.badCall, reportLost); }
 
 void AnswerContract::endListed(const std::string& line, int status) {
     print(line);
@@ -51,20 +58,8 @@ void AnswerContract::invalid(const std::string& reason) {
     conclude();
 }
 
-namespace {
-
-// An output of an earlier run must not pass for this one's. Only a regular
-// file is removed: an output named /dev/null stays what it is.
-bool removeOutput(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return true;
-    return std::remove(path.c_str()) == 0;
-}
-
-}  // namespace
-
-bool AnswerContract::writeOutput(const std::string& tail) {
-    if (firstLine.whole()) return writeWholeFile(outputPath, firstLine.start + tail);
+bool AnswerContract::writeOutput(const std::string& tail, std::string& why) {
+    if (firstLine.whole()) return writeWholeFile(outputPath, firstLine.start + tail, FailedWrite::keepOld, why);
     // Longer than is kept: its bytes are copied again from the answer file.
     if (firstLineAt < 0) {
         badCall("Can not write the output to \"" + outputPath + "\": the answer's first line is longer than the " +
@@ -72,26 +67,34 @@ bool AnswerContract::writeOutput(const std::string& tail) {
                 "\" cannot be read again");
     }
     return std::fseek(ans.file, firstLineAt, SEEK_SET) == 0 &&
-           writeFileCopying(outputPath, ans.file, firstLine.length, tail);
+           writeFileCopying(outputPath, ans.file, firstLine.length, tail, FailedWrite::keepOld, why);
 }
 
 void AnswerContract::conclude() {
     if (listedPath) endListed(formatListed(*listedPath, report), report.valid ? exits_.valid : exits_.invalid);
-    if (!outputPath.empty()) {
-        // What follows the first line in the output. Only a valid answer has
-        // an output: a witness of a region that --strict refuses is no output
-        // the jury may use.
-        std::optional<std::string> tail;
-        if (report.valid && report.impossible == false && report.witness) tail = "\n" + formatPoint(*report.witness) + "\n";
-        if (report.valid && report.impossible == true) tail = "\n";
-        if (tail && !writeOutput(*tail)) badCall("Can not write the output to \"" + outputPath + "\"");
-        if (!tail && !removeOutput(outputPath)) {
-            badCall("Can not remove the output \"" + outputPath + "\" of an earlier run");
+    // Only a valid answer has an output: a witness of a region that --strict
+    // refuses is no output the jury may use. An answer without one leaves the
+    // file named as it was: the run never wrote it.
+    std::optional<std::string> tail;
+    if (!outputPath.empty() && report.valid && report.impossible == false && report.witness) {
+        tail = "\n" + formatPoint(*report.witness) + "\n";
+    }
+    if (!outputPath.empty() && report.valid && report.impossible == true) tail = "\n";
+    // Both are held apart from the files read before either is written:
+    // through /dev/fd a path names a file read only once it is open.
+    for (const NamedFile written : {NamedFile{"the output", tail ? outputPath.c_str() : nullptr},
+                                    NamedFile{"the picture", picturePath.empty() ? nullptr : picturePath.c_str()}}) {
+        if (written.path == nullptr) continue;
+        if (const auto twice = writtenOverOpenFile({{"the answer", ans}, {"the segments' file", inf}}, written)) {
+            badCall(*twice);
         }
     }
+    std::string why;
+    if (tail && !writeOutput(*tail, why)) badCall("Can not write the output to \"" + outputPath + "\"" + becauseOf(why));
     if (!picturePath.empty() &&
-        !writeWholeFile(picturePath, drawAnswerPicture(report, segments, segmentCount, shownPoint, region, emptying))) {
-        badCall("Can not write the picture to \"" + picturePath + "\"");
+        !writeWholeFile(picturePath, drawAnswerPicture(report, segments, segmentCount, shownPoint, region, emptying),
+                        FailedWrite::keepOld, why)) {
+        badCall("Can not write the picture to \"" + picturePath + "\"" + becauseOf(why));
     }
     print(formatReport(report));
     endRun(report.valid ? exits_.valid : exits_.invalid);
@@ -99,8 +102,6 @@ void AnswerContract::conclude() {
 
 void AnswerContract::badCall(const std::string& reason) {
     if (listedPath) endListed(formatUnreadable(*listedPath, reason), exits_.badCall);
-    // A run that ends as a bad call leaves no output, of this run or an earlier one.
-    if (outputChecked && !outputPath.empty()) removeOutput(outputPath);
     std::fprintf(stderr, "%s\n", reason.c_str());
     endRun(exits_.badCall);
 }

@@ -37,9 +37,6 @@ public:
     /// answer's fault, on the segments' file the call's.
     bool readingSegmentsFile = false;
     std::string outputPath;   // empty: no output file
-    /// The output names no file that is read or written besides: one left
-    /// from an earlier run may be removed.
-    bool outputChecked = false;
     std::string picturePath;  // empty: no picture
     FirstLine firstLine;
     /// Where the first line starts in the answer file, for an output that
@@ -72,12 +69,15 @@ public:
     [[noreturn]] void badCall(const std::string& reason);
     /// Writes `text` on standard output; a bad call when it cannot.
     void print(const std::string& text);
+    /// endRun with `status`, where a report that cannot reach standard output is a bad call.
+    [[noreturn]] void endRun(int status);
 
 private:
     /// Prints one line of a list and throws AnswerEnded with `status`.
     [[noreturn]] void endListed(const std::string& line, int status);
-    /// The answer's first line, then `tail`; false when it cannot be written.
-    bool writeOutput(const std::string& tail);
+    /// The answer's first line, then `tail`; false when it cannot be written,
+    /// `why` then naming a failed rename, or empty.
+    bool writeOutput(const std::string& tail, std::string& why);
 
     AnswerExits exits_;
 };

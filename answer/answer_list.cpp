@@ -52,5 +52,5 @@ void validateAnswerList(AnswerContract& contract, const std::vector<std::string>
                                std::to_string(valid) + " valid, " + std::to_string(invalid) + " invalid, " +
                                std::to_string(unreadable) + " unreadable\n";
     contract.print(counts);
-    endRun(unreadable != 0 ? exits.badCall : invalid != 0 ? exits.invalid : exits.valid);
+    contract.endRun(unreadable != 0 ? exits.badCall : invalid != 0 ? exits.invalid : exits.valid);
 }

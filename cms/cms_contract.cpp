@@ -47,7 +47,8 @@ namespace {
         std::fputs(adminPrefix, stderr);
     }
     std::fputs(line.c_str(), stderr);
-    endRun(resultRow(result).cmsStatus);
+    // The score is the verdict: one lost is the evaluation's failure, not a score of 0.
+    endRun(resultRow(result).cmsStatus, resultRow(resultFail).cmsStatus, "Can not write the score to standard output");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "console/usage_text.h"
 #include "harness/bind_files.h"
 #include "harness/files_apart.h"
+#include "harness/standard_output.h"
 #include "verdict/verdict.h"
 
 #include <cstdlib>
@@ -19,7 +20,7 @@ constexpr char helpHint[] = "\nUse \"--help\" to get help information";
 void registerKorvaneCmd(int argc, char* argv[]) {
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
         printHelp();
-        std::exit(0);
+        exitClosingOutput(0, 0, standardOutputLost);
     }
     if (argc < 4 || argc > 6) quit(resultFail, std::string(usageHead) + checkerHelp.arguments + helpHint);
 

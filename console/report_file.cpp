@@ -8,7 +8,7 @@
 // The report is written as one string with a checked write: a message larger
 // than the C stream's buffer goes out at once, and a failed write of it would
 // never show at the close.
-bool writeReport(int result, const std::string& message) {
+bool writeReport(int result, const std::string& message, std::string& why) {
     std::string report;
     if (appesMode) {
         report = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
@@ -19,5 +19,5 @@ bool writeReport(int result, const std::string& message) {
     } else {
         report = message.c_str();
     }
-    return writeWholeFile(resultName, report);
+    return writeWholeFile(resultName, report, FailedWrite::leaveNone, why);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
-/// Creates or empties the report file and writes the verdict into it. False
-/// when the file could not be opened, written or closed.
-bool writeReport(int result, const std::string& message);
+/// Writes the verdict as the report file, whole or not at all: no report of an
+/// earlier run is left beside this one's verdict. False when it could not be
+/// written, `why` then naming a failed rename, or empty.
+bool writeReport(int result, const std::string& message, std::string& why);

@@ -8,6 +8,7 @@
 #include "verdict/verdict.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -36,9 +37,10 @@ bool isKnownFlag(const char* flag) {
 // the answer. Checked while no folder is in use: the judge error then goes to
 // standard error, not into a file of the folder that may be one of them.
 void refuseFeedbackOverJudgedFiles(const char* input, const char* answer, const std::string& folder) {
-    const std::string message = pathInFolder(folder, "judgemessage.txt");
-    const std::string image = pathInFolder(folder, "judgeimage.svg");
-    const std::string error = pathInFolder(folder, "judgeerror.txt");
+    const std::string message = pathInFolder(folder, feedbackFileNames[0]);
+    const std::string image = pathInFolder(folder, feedbackFileNames[1]);
+    const std::string error = pathInFolder(folder, feedbackFileNames[2]);
+    static_assert(std::size(feedbackFileNames) == 3, "each feedback file is held apart from the files judged");
     const std::optional<std::string> twice =
         writtenOverJudgedFile(input, nullptr, answer,
                               {{"the feedback file", message.c_str()},

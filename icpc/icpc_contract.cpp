@@ -1,6 +1,7 @@
 #include "icpc/icpc_contract.h"
 
 #include "checker/verdict_text.h"
+#include "harness/files_apart.h"
 #include "icpc/domjudge_limits.h"
 #include "platform/system_calls.h"
 #include "verdict/bounded_text.h"
@@ -32,6 +33,7 @@ void IcpcContract::notePointRead(double x, double y) { pointRead_ = pointAsRead(
 // judgemessage.txt reaches a judge's terminal and DOMjudge's database, so a
 // contestant's bytes in it are escaped.
 void IcpcContract::tell(int result, const std::string& message) {
+    refuseFeedbackOverReadFiles();
     if (result == resultFail) judgeError(message);
     removeStale("judgeerror.txt");
     std::string text = boundedVerdictLine(result, message, verdictLineLimit, TextForm::utf8) + firstLines_ + pointRead_;
@@ -43,14 +45,16 @@ void IcpcContract::tell(int result, const std::string& message) {
                 "\n";
     }
     if (!pictureWritten_) removeStale("judgeimage.svg");
-    if (!writeWholeFile(feedbackPath("judgemessage.txt"), text)) {
-        judgeError("Can not write to " + feedbackPath("judgemessage.txt"));
+    std::string why;
+    if (!writeWholeFile(feedbackPath("judgemessage.txt"), text, FailedWrite::leaveNone, why)) {
+        judgeError("Can not write to " + feedbackPath("judgemessage.txt") + becauseOf(why));
     }
     endRun(resultRow(result).icpcStatus);
 }
 
 bool IcpcContract::writePicture(int finalResult) {
-    pictureWritten_ = writeWholeFile(feedbackPath("judgeimage.svg"), picture(finalResult));
+    std::string why;
+    pictureWritten_ = writeWholeFile(feedbackPath("judgeimage.svg"), picture(finalResult), FailedWrite::leaveNone, why);
     return pictureWritten_;
 }
 
@@ -58,11 +62,28 @@ void IcpcContract::removeStale(const char* name) const {
     if (!folder_.empty()) removeFileOnly(feedbackPath(name).c_str());
 }
 
+// Through /dev/fd a feedback file may name a file read only once it is open,
+// past the command line's check.
+void IcpcContract::refuseFeedbackOverReadFiles() {
+    for (const char* name : feedbackFileNames) {
+        if (folder_.empty()) return;
+        const std::string path = feedbackPath(name);
+        if (const auto twice = writtenOverJudgedStream({"the feedback file", path.c_str()})) {
+            folder_.clear();
+            judgeError(*twice);
+        }
+    }
+}
+
 void IcpcContract::judgeError(const std::string& reason) {
+    refuseFeedbackOverReadFiles();
     const std::string text = boundedVerdictLine(resultFail, reason, verdictLineLimit, TextForm::utf8);
     if (!pictureWritten_) removeStale("judgeimage.svg");
     // DOMjudge would show an earlier run's verdict beside this judge error.
     removeStale("judgemessage.txt");
-    if (folder_.empty() || !writeWholeFile(feedbackPath("judgeerror.txt"), text)) std::fputs(text.c_str(), stderr);
+    std::string why;
+    if (folder_.empty() || !writeWholeFile(feedbackPath("judgeerror.txt"), text, FailedWrite::leaveNone, why)) {
+        std::fputs(text.c_str(), stderr);
+    }
     endRun(resultRow(resultFail).icpcStatus);
 }

@@ -33,6 +33,9 @@ private:
     bool writePicture(int finalResult);
     /// Removes a file of the feedback folder that an earlier run may have left.
     void removeStale(const char* name) const;
+    /// A judge error on standard error when a feedback file is a file the run
+    /// reads: asked before any is written or removed.
+    void refuseFeedbackOverReadFiles();
 
     std::string folder_;
     std::string firstLines_;  // where the first lines differ, when they do
@@ -41,6 +44,9 @@ private:
 };
 
 extern IcpcContract icpcContract;
+
+/// The files of the feedback folder that a run writes or removes.
+inline constexpr const char* feedbackFileNames[] = {"judgemessage.txt", "judgeimage.svg", "judgeerror.txt"};
 
 /// The path of the file `name` in `folder`.
 std::string pathInFolder(const std::string& folder, const std::string& name);

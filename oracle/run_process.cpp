@@ -61,19 +61,35 @@ int pipeFilledWith(const GeneratedBytes& bytes, std::vector<pid_t>& writers) {
     return fds[0];
 }
 
-// The writer opens the named pipe for writing, which waits for the child to
-// open it for reading; one that never does is ended with the run.
-void namedPipeFilledWith(const std::string& path, const GeneratedBytes& bytes, std::vector<pid_t>& writers) {
+// A named pipe made at `path`, and a process of its own that serves it: true
+// in that process, which opens the pipe and waits there for the child to open
+// it too; one left waiting is ended with the run.
+bool forkedToServeNamedPipe(const std::string& path, std::vector<pid_t>& servers) {
     ::unlink(path.c_str());
     if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
-    pid_t writer = fork();
-    if (writer < 0) throw std::runtime_error("fork failed");
-    if (writer == 0) {
-        const int fd = open(path.c_str(), O_WRONLY);
-        if (fd < 0) _exit(0);
-        writeGenerated(fd, bytes);
+    pid_t server = fork();
+    if (server < 0) throw std::runtime_error("fork failed");
+    if (server == 0) return true;
+    servers.push_back(server);
+    return false;
+}
+
+// The writer fills the pipe for the child to read.
+void namedPipeFilledWith(const std::string& path, const GeneratedBytes& bytes, std::vector<pid_t>& writers) {
+    if (!forkedToServeNamedPipe(path, writers)) return;
+    const int fd = open(path.c_str(), O_WRONLY);
+    if (fd < 0) _exit(0);
+    writeGenerated(fd, bytes);
+}
+
+// The reader drains the pipe that the child writes, to its end.
+void namedPipeDrained(const std::string& path, std::vector<pid_t>& readers) {
+    if (!forkedToServeNamedPipe(path, readers)) return;
+    const int fd = open(path.c_str(), O_RDONLY);
+    char chunk[65536];
+    while (fd >= 0 && ::read(fd, chunk, sizeof chunk) > 0) {
     }
-    writers.push_back(writer);
+    _exit(0);
 }
 
 void setUpInput(const ProcessOptions& options, int pipeReadEnd) {
@@ -102,6 +118,7 @@ ProcessResult runOnce(const std::vector<std::string>& argv, const ProcessOptions
     if (options.input == ProcessOptions::Input::pipe) pipeReadEnd = pipeFilledWith({options.inputText, "", 0, ""}, writers);
     if (options.input == ProcessOptions::Input::generatedPipe) pipeReadEnd = pipeFilledWith(options.generatedInput, writers);
     for (const auto& file : options.generatedFiles) namedPipeFilledWith(options.workDir + "/" + file.first, file.second, writers);
+    for (const std::string& name : options.drainedPipes) namedPipeDrained(options.workDir + "/" + name, writers);
 
     pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
@@ -117,6 +134,11 @@ ProcessResult runOnce(const std::vector<std::string>& argv, const ProcessOptions
         for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) ::close(fd);
         if (chdir(options.workDir.c_str()) != 0) _exit(127);
         setUpInput(options, pipeReadEnd);
+        // The child starts with the three standard descriptors alone, so that
+        // the files it opens take the same numbers in every run: a path such
+        // as /dev/fd/5 names the same file each time.
+        for (int fd = 3; fd < 1024; ++fd) ::close(fd);
+        if (options.umask) ::umask(*options.umask);
         if (options.fileSizeLimit != 0) {
             // Kept across exec: the executable must ignore the signal on its own.
             std::signal(SIGXFSZ, std::getenv("CHECKER_ON_WINDOWS") != nullptr ? SIG_IGN : SIG_DFL);

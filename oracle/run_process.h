@@ -50,7 +50,12 @@ struct ProcessOptions {
     /// Named pipes made in the work folder, each filled by a writer of its own
     /// once the child opens it: files that the child reads by their paths.
     std::vector<std::pair<std::string, GeneratedBytes>> generatedFiles;
+    /// Named pipes made in the work folder, each drained by a reader of its
+    /// own: files that the child writes by their paths.
+    std::vector<std::string> drainedPipes;
     bool outputToFullDisk = false;  // standard output is /dev/full: every write to it fails
+    // The child's umask; none: the parent's.
+    std::optional<mode_t> umask;
     // Variables set for the child (to the bytes given) or unset (nullopt).
     std::map<std::string, std::optional<std::string>> environment;
 };

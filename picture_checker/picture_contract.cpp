@@ -46,11 +46,14 @@ const CommandHelp pictureHelp = {
     "docs/picture.md",
 };
 
-PictureContract pictureContract({true, pictureNotWritten});
+PictureContract pictureContract({true, pictureNotWritten, FailedWrite::keepOld});
 
 void PictureContract::tell(int result, const std::string& message) {
-    if (path_.empty()) {
-        std::fprintf(stderr, "%s\n", message.c_str());
+    // Through /dev/fd the picture may name a file read only once it is open,
+    // past the command line's check: the same usage fail.
+    const auto twice = path_.empty() ? std::nullopt : writtenOverJudgedStream({"the picture", path_.c_str()});
+    if (path_.empty() || twice) {
+        std::fprintf(stderr, "%s\n", twice ? twice->c_str() : message.c_str());
         endRun(form_.notWrittenStatus);
     }
     // The exact region costs several times the judging: affordable here, not
@@ -62,8 +65,9 @@ void PictureContract::tell(int result, const std::string& message) {
         additions.region = &*region;
         if (region->kind() == RegionKind::empty) explainEmptyRegion(additions, *j, region->region());
     }
-    if (!writeWholeFile(path_, picture(result, additions))) {
-        std::fprintf(stderr, "Can not write the picture to \"%s\"\n", path_.c_str());
+    std::string why;
+    if (!writeWholeFile(path_, picture(result, additions), form_.onFailedWrite, why)) {
+        std::fprintf(stderr, "Can not write the picture to \"%s\"%s\n", path_.c_str(), becauseOf(why).c_str());
         endRun(form_.notWrittenStatus);
     }
     if (form_.consoleLine) {

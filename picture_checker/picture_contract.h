@@ -9,6 +9,7 @@
 
 #include "harness/command_help.h"
 #include "picture/drawing_contract.h"
+#include "platform/whole_file_writer.h"
 
 #include <string>
 
@@ -18,6 +19,9 @@ constexpr int pictureNotWritten = 2;
 struct PictureForm {
     bool consoleLine;     // the verdict's console line on standard output
     int notWrittenStatus;  // the exit status of a bad call or a picture not written
+    // What a picture that cannot be written leaves: the jury's own file as it
+    // was, or, for a feedback picture of this run's verdict, none.
+    FailedWrite onFailedWrite;
 };
 
 class PictureContract : public DrawingContract {

@@ -39,8 +39,6 @@ bool standardInputIsOpen() { return _get_osfhandle(0) >= 0; }
 // _unlink refuses a folder, as unlink does.
 void removeFileOnly(const char* path) { _unlink(path); }
 
-void removeWrittenFile(const char* path) { _unlink(path); }
-
 // The C runtime's stat refuses a folder's name with more than one slash after it.
 bool isFolder(const char* path) {
     std::string name = path;
@@ -58,6 +56,10 @@ bool sameExistingFile(const char* a, const char* b) {
     char fullA[_MAX_PATH], fullB[_MAX_PATH];
     return stat(a, &info) == 0 && stat(b, &info) == 0 && _fullpath(fullA, a, sizeof fullA) != nullptr &&
            _fullpath(fullB, b, sizeof fullB) != nullptr && _stricmp(fullA, fullB) == 0;
+}
+
+bool isOpenRegularFile(std::FILE* file, const char* fileName, const char* path) {
+    return isRegularFile(file) && sameExistingFile(fileName, path);
 }
 
 // A stream for reading over a handle opened only for writing: every read of
@@ -102,12 +104,6 @@ bool standardInputIsOpen() { return fcntl(0, F_GETFD) != -1; }
 
 void removeFileOnly(const char* path) { ::unlink(path); }
 
-void removeWrittenFile(const char* path) {
-    char* target = ::realpath(path, nullptr);
-    ::unlink(target != nullptr ? target : path);
-    std::free(target);
-}
-
 bool isFolder(const char* path) {
     struct stat info;
     return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
@@ -116,6 +112,12 @@ bool isFolder(const char* path) {
 bool sameExistingFile(const char* a, const char* b) {
     struct stat sa {}, sb {};
     return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool isOpenRegularFile(std::FILE* file, const char*, const char* path) {
+    struct stat open {}, named {};
+    return fstat(fileno(file), &open) == 0 && S_ISREG(open.st_mode) && stat(path, &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 std::FILE* openFolderForReading(const char*) { return nullptr; }

@@ -38,7 +38,8 @@ std::string writtenReport(int result, const std::string& message) {
     TempDir dir;
     resultName = dir.pathOf("report.xml");
     appesMode = true;
-    EXPECT_TRUE(writeReport(result, message));
+    std::string why;
+    EXPECT_TRUE(writeReport(result, message, why));
     resultName.clear();
     appesMode = false;
     return dir.read("report.xml");

@@ -44,6 +44,11 @@ public:
 /// The contract of the running executable, picked by its main before anything else runs.
 extern VerdictContract* verdictContract;
 
-/// Closes the file of inf, ouf and ans, in that order, where each has one, and
-/// exits with `status`: the last step of every contract.
+/// Closes the file of inf, ouf and ans, in that order, where each has one,
+/// flushes and closes standard output, and exits with `status`: the last step
+/// of every contract. A standard output that could not be written is named
+/// on standard error, and the status kept, where the status is the verdict.
 [[noreturn, gnu::cold]] void endRun(int status);
+/// endRun for a contract whose standard output carries the verdict: one that
+/// could not be written ends the run with `lostStatus`, `reason` on standard error.
+[[noreturn, gnu::cold]] void endRun(int status, int lostStatus, const char* reason);

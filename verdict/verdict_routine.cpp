@@ -1,6 +1,7 @@
 #include "verdict/verdict_routine.h"
 
 #include "harness/globals.h"
+#include "harness/standard_output.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict_contract.h"
 
@@ -55,9 +56,11 @@ void installContract(VerdictContract& contract) {
     streamStopHandler = quitOnStream;
 }
 
-void endRun(int status) {
+void endRun(int status) { endRun(status, status, standardOutputLost); }
+
+void endRun(int status, int lostStatus, const char* reason) {
     for (InStream* stream : {&inf, &ouf, &ans}) {
         if (stream->file != nullptr) std::fclose(stream->file);
     }
-    std::exit(status);
+    exitClosingOutput(status, lostStatus, reason);
 }

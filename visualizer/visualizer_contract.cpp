@@ -8,7 +8,7 @@
 
 #include <string>
 
-PictureContract visualizerContract({false, visualizerFailed});
+PictureContract visualizerContract({false, visualizerFailed, FailedWrite::leaveNone});
 
 namespace {
 

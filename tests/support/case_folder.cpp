@@ -3,6 +3,7 @@
 #include "tests/support/case_words.h"
 #include "oracle/temp_dir.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -61,6 +62,13 @@ std::optional<GeneratedBytes> generatedFrom(const std::vector<std::string>& word
     return bytes;
 }
 
+// Permission bits as a mode is written: 0644.
+std::string octal(unsigned mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", mode);
+    return text;
+}
+
 class CaseFileWriter {
 public:
     void line(const std::string& text) { text_ += text + "\n"; }
@@ -97,10 +105,13 @@ void writeCaseFolder(const CheckerCase& row, const std::string& folder) {
     for (const auto& [name, target] : row.links) out.line("link " + wordOf(name) + " " + wordOf(target));
     for (const auto& [name, target] : row.hardLinks) out.line("hard-link " + wordOf(name) + " " + wordOf(target));
     for (const std::string& name : row.unreadable) out.line("unreadable " + wordOf(name));
+    for (const auto& [name, mode] : row.modes) out.line("mode " + wordOf(name) + " " + octal(mode));
     for (const auto& [name, bytes] : row.generatedFiles) out.line("pipe " + wordOf(name) + generatedWords(bytes));
+    for (const std::string& name : row.drainedPipes) out.line("drained-pipe " + wordOf(name));
     for (const auto& [name, value] : row.environment) {
         out.line(value ? "env " + wordOf(name) + " " + wordOf(*value) : "unset " + wordOf(name));
     }
+    if (row.umask) out.line("umask " + octal(*row.umask));
     switch (row.input) {
         case Input::devNull: break;
         case Input::file: out.line("stdin file " + wordOf(row.inputText)); break;
@@ -129,6 +140,7 @@ void writeCaseFolder(const CheckerCase& row, const std::string& folder) {
         if (bytes) out.bytes("left", name, "left/" + name, *bytes, false);
         else out.line("left-any " + wordOf(name));
     }
+    for (const auto& [name, mode] : row.leftModes) out.line("left-mode " + wordOf(name) + " " + octal(mode));
     for (const std::string& name : row.gone) out.line("gone " + wordOf(name));
     if (row.nothingElse) out.line("nothing-else");
     for (const auto& [name, count] : row.opens) out.line("opens " + wordOf(name) + " " + std::to_string(count));
@@ -182,6 +194,7 @@ std::optional<CheckerCase> readCaseFolder(const std::string& folder, std::string
         const auto word = [&](std::size_t k) -> const std::string& { return (*words)[k]; };
         const auto numberAt = [&](std::size_t k) { return std::stoull(word(k)); };
         const auto takes = [&](std::size_t n) { return count == n; };
+        const auto modeAt = [&](std::size_t k) { return static_cast<unsigned>(std::stoul(word(k), nullptr, 8)); };
         try {
             if (keyword == "run" && takes(1)) row.executable = word(1);
             else if (keyword == "args") row.args.assign(words->begin() + 1, words->end());
@@ -190,6 +203,10 @@ std::optional<CheckerCase> readCaseFolder(const std::string& folder, std::string
             else if (keyword == "link" && takes(2)) row.links[word(1)] = word(2);
             else if (keyword == "hard-link" && takes(2)) row.hardLinks[word(1)] = word(2);
             else if (keyword == "unreadable" && takes(1)) row.unreadable.push_back(word(1));
+            else if (keyword == "mode" && takes(2)) row.modes[word(1)] = modeAt(2);
+            else if (keyword == "drained-pipe" && takes(1)) row.drainedPipes.push_back(word(1));
+            else if (keyword == "umask" && takes(1)) row.umask = modeAt(1);
+            else if (keyword == "left-mode" && takes(2)) row.leftModes[word(1)] = modeAt(2);
             else if (keyword == "pipe" && count >= 1) {
                 const std::optional<GeneratedBytes> bytes = generatedFrom(*words, 2, error);
                 if (!bytes) return fault(error);

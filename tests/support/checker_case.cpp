@@ -249,6 +249,9 @@ void expectCheckerCase(const CheckerCase& row) {
     if (dumpFolder != nullptr && *dumpFolder != '\0') dumpAsCaseFolder(row, dumpFolder);
     if (!row.notOnWindows.empty() && runsTheWindowsBuild()) GTEST_SKIP() << "left out on Windows: " << row.notOnWindows;
     if (!row.unreadable.empty() && geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
+    for (const auto& [name, mode] : row.modes) {
+        if ((mode & 0200u) == 0 && geteuid() == 0) GTEST_SKIP() << "root writes where no permission lets it";
+    }
     // Wine reserves more address space at its start than any such limit
     // allows, and the sanitizers more before main starts.
     if (row.addressSpaceLimit != 0 && runsTheWindowsBuild()) GTEST_SKIP() << "left out on Windows: an address space limit of POSIX";
@@ -263,6 +266,7 @@ void expectCheckerCase(const CheckerCase& row) {
         ASSERT_EQ(link(dir.pathOf(target).c_str(), dir.pathOf(name).c_str()), 0) << name;
     }
     for (const std::string& name : row.unreadable) ASSERT_EQ(chmod(dir.pathOf(name).c_str(), 0), 0) << name;
+    for (const auto& [name, mode] : row.modes) ASSERT_EQ(chmod(dir.pathOf(name).c_str(), mode), 0) << name;
     std::vector<std::string> argv = {executablePath(row.executable)};
     argv.insert(argv.end(), row.args.begin(), row.args.end());
 
@@ -280,6 +284,8 @@ void expectCheckerCase(const CheckerCase& row) {
         options.generatedInput = row.generatedInput;
         options.generatedFiles = row.generatedFiles;
         options.outputToFullDisk = row.outputToFullDisk;
+        options.drainedPipes = row.drainedPipes;
+        if (row.umask) options.umask = static_cast<mode_t>(*row.umask);
         options.environment = row.environment;
         options.addressSpaceLimit = row.addressSpaceLimit;
         options.processorSeconds = row.processorSeconds;
@@ -287,6 +293,11 @@ void expectCheckerCase(const CheckerCase& row) {
         opened = watch.counts();
     }
 
+    // A link to a descriptor named the run's own file; here it would name one
+    // of the runner's.
+    for (const auto& [name, target] : row.links) {
+        if (target.rfind("/proc/", 0) == 0 || target.rfind("/dev/fd/", 0) == 0) ::unlink(dir.pathOf(name).c_str());
+    }
     ASSERT_FALSE(result.timedOut) << "did not end";
     if (row.runsToTheProcessorLimit) {
         // Any other end, a bound of memory among them, would have come first.
@@ -306,8 +317,19 @@ void expectCheckerCase(const CheckerCase& row) {
             EXPECT_EQ(dir.read(name), *bytes) << name;
         }
     }
+    for (const auto& [name, mode] : row.leftModes) {
+        struct stat info {};
+        EXPECT_EQ(stat(dir.pathOf(name).c_str(), &info), 0) << name << " was not left";
+        EXPECT_EQ(info.st_mode & 07777u, mode) << "the mode of " << name;
+    }
     for (const std::string& name : row.gone) EXPECT_FALSE(dir.exists(name)) << name << " is there after the run";
+    for (const std::string& name : row.drainedPipes) {
+        struct stat info {};
+        EXPECT_TRUE(lstat(dir.pathOf(name).c_str(), &info) == 0 && S_ISFIFO(info.st_mode)) << name << " is no pipe after the run";
+    }
     for (const auto& [name, count] : row.opens) EXPECT_EQ(opened[name], count) << "opens of " << name;
     if (row.nothingElse) expectNothingElse(dir.allFiles(), row, given);
+    // Folders without write permission would outlive the folder's removal.
+    for (const auto& [name, mode] : row.modes) chmod(dir.pathOf(name).c_str(), 0700);
 }
 

@@ -48,6 +48,16 @@ struct CheckerCase {
     std::map<std::string, std::string> links;
     std::map<std::string, std::string> hardLinks;
     std::vector<std::string> unreadable;
+    // The permission bits of given files or folders, set before the run; a
+    // mode without the owner's write permission is skipped as root, whom it
+    // does not stop.
+    std::map<std::string, unsigned> modes;
+    // Named pipes that a reader of their own drains: files the run writes
+    // to, which must still be pipes after it.
+    std::vector<std::string> drainedPipes;
+    std::optional<unsigned> umask;  // the run's umask; none: the runner's
+    // The permission bits of files after the run.
+    std::map<std::string, unsigned> leftModes;
     std::map<std::string, std::optional<std::string>> environment;  // see ProcessOptions
     // Why the row cannot be run against the Windows build under Wine; empty
     // for every row that can.
