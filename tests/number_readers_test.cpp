@@ -185,7 +185,8 @@ TEST(NumberReadersDeathTest, HeldTokenCutAtItsBound) {
                              "Expected integer, but \"12...\" found");
 }
 
-TEST(NumberReadersDeathTest, TokenQuotedWholeUpToItsBoundAndCutPastIt) {
+// Too long for the tables run again at every small block size.
+TEST(LongTokensDeathTest, QuotedWholeUpToTheBoundAndCutPastIt) {
     const std::string word(quotedTokenBytes, 'j');
     expectRefusedOnBothRoles(&InStream::readReal, word + " 1", quoted("double", word));
     expectRefusedOnBothRoles(&InStream::readReal, word + "jjjjj 1",

@@ -85,8 +85,9 @@ TEST_P(ReadRealSummary, ReadsAsSscanfReadsTheWholeToken) { expectReadAsTheRefere
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReadRealSummary, testing::ValuesIn(summaryRows), ROW_NAMES);
 
-// Far longer than the bytes a message quotes, and than the digits kept.
-TEST(ReadRealSummary, LongNumbersReadAsTheWholeToken) {
+// Far longer than the bytes a message quotes, and than the digits kept; too
+// long for the tables run again at every small block size.
+TEST(LongTokens, NumbersReadAsTheWholeToken) {
     expectReadAsTheReference(std::string(quotedTokenBytes, '0') + "123.5e-2 " + std::string(20 * 1024 * 1024, '9'),
                              {4093, 64 * 1024});
     expectReadAsTheReference("0." + std::string(quotedTokenBytes, '0') + "7e16777300 -" + std::string(quotedTokenBytes, '0'),
