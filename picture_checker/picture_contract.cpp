@@ -11,7 +11,9 @@
 #include "verdict/whole_file.h"
 
 #include <cstdio>
+#include <new>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -58,15 +60,24 @@ void PictureContract::tell(int result, const std::string& message) {
     }
     // The exact region costs several times the judging: affordable here, not
     // in the feedback picture that checker-icpc draws on every judged test.
-    std::optional<ExactRegionShade> region;
-    PictureAdditions additions;
-    if (const PointJudgement* j = judgement()) {
-        region.emplace(j->segments, j->segmentCount);
-        additions.region = &*region;
-        if (region->kind() == RegionKind::empty) explainEmptyRegion(additions, *j, region->region());
+    // Drawing it can take more memory than the judging did; that is a picture
+    // not written, told here, since the run's frame would only draw it again.
+    std::string svg;
+    try {
+        std::optional<ExactRegionShade> region;
+        PictureAdditions additions;
+        if (const PointJudgement* j = judgement()) {
+            region.emplace(j->segments, j->segmentCount);
+            additions.region = &*region;
+            if (region->kind() == RegionKind::empty) explainEmptyRegion(additions, *j, region->region());
+        }
+        svg = picture(result, additions);
+    } catch (const std::bad_alloc&) {
+        std::fputs("Not enough memory to draw the picture\n", stderr);
+        endRun(form_.notWrittenStatus);
     }
     std::string why;
-    if (!writeWholeFile(path_, picture(result, additions), form_.onFailedWrite, why)) {
+    if (!writeWholeFile(path_, svg, form_.onFailedWrite, why)) {
         std::fprintf(stderr, "Can not write the picture to \"%s\"%s\n", path_.c_str(), becauseOf(why).c_str());
         endRun(form_.notWrittenStatus);
     }

@@ -22,6 +22,9 @@ std::size_t streamBlockSize();
 /// The most bytes of a token that readIntegerHeld holds: far more than any
 /// 32-bit integer takes, and enough of any other token to recognise it.
 inline constexpr std::size_t heldTokenBytes = 256;
+/// The most bytes of a token that readReal and readInteger hold, for their
+/// message: a longer token is read in the same memory, and quoted up to them.
+inline constexpr std::size_t quotedTokenBytes = 16 * 1024 * 1024;
 
 // The role of a stream decides how a refusal on it is judged: only on the
 // contestant's output does a refusal keep its own code.
@@ -107,8 +110,11 @@ public:
 
     /// The next token read by "%lf" from its start; refuses at the end of the
     /// file or when no number starts the token. NaN and infinities pass as read.
+    /// A token of any length is read in bounded memory: only what can still
+    /// change its value is kept, and up to quotedTokenBytes of it for the message.
     double readReal();
-    /// The next token in canonical decimal form within 32 bits; refuses anything else.
+    /// The next token in canonical decimal form within 32 bits; refuses anything
+    /// else, quoting up to quotedTokenBytes of the token.
     std::int32_t readInteger();
     /// As readInteger, for a reader that must end at the first byte that
     /// decides, whatever follows: a token is held up to heldTokenBytes, and

@@ -2,8 +2,9 @@
 
 #include "stream/byte_classes.h"
 #include "stream/digit_run.h"
-#include "stream/real_text.h"
+#include "stream/real_summary.h"
 #include "stream/scan_kernels.h"
+#include "stream/token_scan.h"
 
 #include <cstring>
 #include <limits>
@@ -68,25 +69,42 @@ std::int32_t narrowToInt32(InStream& in, std::int64_t value, const char* text) {
     return static_cast<std::int32_t>(value);
 }
 
+[[noreturn]] void refuseQuoted(InStream& in, const char* expected, token_scan::Quote& quote) {
+    const std::string message = quote.message(expected);
+    in.refuse(message.c_str());
+}
+
 }  // namespace
 
 double InStream::readReal() {
     if (seekEof()) refuse("Unexpected end of file - double expected");
-    std::string token = readWord();
+    RealSummary summary;
+    token_scan::Quote quote;
+    // Once the start of the token is sure to read as a number, no message can
+    // quote it, and nothing more of it is held.
+    token_scan::scanToken(*this, [&](const unsigned char* bytes, std::size_t count) {
+        summary.take(bytes, count);
+        if (!summary.accepted()) quote.take(bytes, count);
+    });
     double value = 0;
-    if (!realFromText(token.c_str(), value)) refuseToken(*this, "double", token.c_str());
+    if (!summary.read(value)) refuseQuoted(*this, "double", quote);
     return value;
 }
 
 namespace {
 
+// Longer than any integer's text: refused without a look at its bytes.
+constexpr std::size_t longestInteger = sizeof minInt64Text - 1;
+
 // Every token but the common one, as the reader is specified: the fast path
 // below meets this only at a block's end or for an odd token.
 std::int32_t readIntegerInFull(InStream& in) {
     if (in.seekEof()) in.refuse("Unexpected end of file - int32 expected");
-    const std::string token = in.readWord();
-    const char* text = token.c_str();
-    return narrowToInt32(in, stringToLongLong(in, text, token.size()), text);
+    token_scan::Quote quote;
+    token_scan::scanToken(in, [&](const unsigned char* bytes, std::size_t count) { quote.take(bytes, count); });
+    if (quote.cut() || quote.held().size() > longestInteger) refuseQuoted(in, "integer", quote);
+    const char* text = quote.held().c_str();
+    return narrowToInt32(in, stringToLongLong(in, text, quote.held().size()), text);
 }
 
 // The token that starts at the stream's next byte, as readWord takes it, but

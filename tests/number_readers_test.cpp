@@ -185,6 +185,18 @@ TEST(NumberReadersDeathTest, HeldTokenCutAtItsBound) {
                              "Expected integer, but \"12...\" found");
 }
 
+// Too long for the tables run again at every small block size.
+TEST(LongTokensDeathTest, QuotedWholeUpToTheBoundAndCutPastIt) {
+    const std::string word(quotedTokenBytes, 'j');
+    expectRefusedOnBothRoles(&InStream::readReal, word + " 1", quoted("double", word));
+    expectRefusedOnBothRoles(&InStream::readReal, word + "jjjjj 1",
+                             "Expected double, but \"" + word + "\xE2\x80\xA6 [5 more bytes]\" found");
+    const std::string digits(quotedTokenBytes, '7');
+    expectRefusedOnBothRoles(&InStream::readInteger, digits + "\n", quoted("integer", digits));
+    expectRefusedOnBothRoles(&InStream::readInteger, digits + "7",
+                             "Expected integer, but \"" + digits + "\xE2\x80\xA6 [1 more bytes]\" found");
+}
+
 TEST(NumberReadersDeathTest, NothingLeftIsTheEndOfFile) {
     for (const char* nothing : {"", " \r\n\t ", "  \x1a" "5", "\xff" "5"}) {
         expectRefusedOnBothRoles(&InStream::readInteger, nothing, "Unexpected end of file - int32 expected");

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 // Every main picks its contract before anything can end the run, so the
@@ -14,7 +15,11 @@
 VerdictContract* verdictContract = nullptr;
 
 void quit(InStream& stream, int result, const char* msg) {
-    std::string message = msg;
+    // A message can quote a token of many megabytes; the room for the file's
+    // name is taken at once, so that naming it never copies the message twice.
+    std::string message;
+    message.reserve(std::strlen(msg) + stream.fileName.size() + 3);
+    message = msg;
     // A read error looks like the end of the file to every reader, so a jury's
     // answer that could not be read would otherwise be judged as if it were
     // short or empty, against the contestant.
