@@ -19,7 +19,8 @@
 # and the jury's other answer validators are left alone. Six exports at once
 # into one DEST all succeed, one after another. A problem package as DEST
 # takes --only icpc alone, and a DEST inside a folder the export writes is
-# refused, with what to run instead. --help prints the usage line; a bad call
+# refused, with what to run instead. An export killed between its renames
+# leaves each folder the old or the new one, whole. --help prints the usage line; a bad call
 # exits 2.
 set -euo pipefail
 root=${1:?usage: exported_package_test.sh PROJECT_ROOT}
@@ -360,6 +361,60 @@ for each in "${exports[@]}"; do
 done
 holds "$work/at-once" dmoj
 holds "$work/at-once/dmoj" README.txt checker-dmoj.cpp init.yml
+
+# A crash between the renames leaves the folder whole, old or new, and never
+# one in another: the export killed right after the old folder goes aside,
+# and right after the new one comes in. An older version's README.txt tells
+# the old from the new.
+real_mv=$(command -v mv)
+mkdir "$work/crash-bin" "$work/crash-tmp"
+cat >"$work/crash-bin/mv" <<SCRIPT
+#!/bin/sh
+"$real_mv" "\$@" || exit
+case \$CRASH_AFTER:\$3:\$4 in
+    aside:*/old | in:*/new:*) kill -9 "\$PPID" ;;
+esac
+SCRIPT
+chmod +x "$work/crash-bin/mv"
+crash=$work/crash
+older() {  # older: crash/dmoj/ as an older version of the export wrote it
+    bash "$root/deploy/export.sh" --force --only dmoj "$crash" >/dev/null
+    sed -i -e '$a\an older line' -e '/sha256 of its other lines: /d' "$crash/dmoj/README.txt"
+    stamp "$crash/dmoj/README.txt"
+}
+whole() {  # whole FOLDER AGE: the three files, each the export's, of that age
+    holds "$1" README.txt checker-dmoj.cpp init.yml
+    for file in "$1"/*; do
+        own_file "$file" || fail "$file is not the export's"
+    done
+    if [ "$2" = old ]; then
+        grep -qxF "an older line" "$1/README.txt" || fail "$1 is not the old folder"
+    else
+        ! grep -qxF "an older line" "$1/README.txt" || fail "$1 is not the new folder"
+    fi
+}
+for at in aside in; do
+    older
+    status=0
+    # In a subshell of its own, which says nothing of the kill.
+    (CRASH_AFTER=$at PATH=$work/crash-bin:$PATH TMPDIR=$work/crash-tmp \
+        bash "$root/deploy/export.sh" --only dmoj "$crash") >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 137 ] || fail "the export was not killed after the rename $at (exit $status)"
+    asides=("$crash"/.dmoj.export-*)
+    [ "${#asides[@]}" -eq 1 ] || fail "a crash left ${#asides[@]} folders aside"
+    aside=${asides[0]}
+    if [ "$at" = aside ]; then
+        [ ! -e "$crash/dmoj" ] || fail "dmoj/ is still in place after the rename aside"
+        holds "$aside" old new
+        whole "$aside/old" old
+        whole "$aside/new" new
+    else
+        whole "$crash/dmoj" new
+        holds "$aside" old
+        whole "$aside/old" old
+    fi
+    rm -rf "$aside"
+done
 
 # The jury's own answer validators beside checker-answer/ stay.
 mkdir -p "$export/icpc/answer_validators/jury"
