@@ -72,6 +72,8 @@ for list in "$root"/deploy/sources/*.txt; do
     list=${list##*/}
     executables+=("${list%.txt}")
 done
+# What the jury runs on its own machine before and during the contest.
+jury_tools=(checker-answer checker-picture)
 mingw=${MINGW_CXX:-x86_64-w64-mingw32-g++-posix}
 # How each Windows executable is built, in its folder, from the two sources
 # that stay beside it; its README.txt shows this very command.
@@ -158,6 +160,7 @@ named() {  # named NAME NAME...: the first is one of the others
 # PATH may be replaced: nothing is there, every file it holds (it alone,
 # where it is a file) is what an earlier export wrote there, or --force is
 # given. NAME... are the names the export writes in the folder PATH.
+not_written="was not written by the export: left as it is; --force replaces it"
 replaceable() {  # replaceable PATH [NAME...]
     local path=$1 entry status
     shift
@@ -166,16 +169,16 @@ replaceable() {  # replaceable PATH [NAME...]
     if [ $# -eq 0 ]; then
         entries=("$path")
     else
-        [ -d "$path" ] || refuse "$path was not written by the export: left as it is; --force replaces it"
+        [ -d "$path" ] || refuse "$path $not_written"
         entries_of "$path"
     fi
     for entry in "${entries[@]}"; do
         [ $# -eq 0 ] || named "${entry##*/}" "$@" ||
-            refuse "$entry was not written by the export: left as it is; --force replaces it"
+            refuse "$entry $not_written"
         status=0
         own_file "$entry" || status=$?
         [ "$status" -ne 2 ] || refuse "$entry was changed since the export wrote it: left as it is; --force replaces it"
-        [ "$status" -eq 0 ] || refuse "$entry was not written by the export: left as it is; --force replaces it"
+        [ "$status" -eq 0 ] || refuse "$entry $not_written"
     done
 }
 
@@ -196,7 +199,7 @@ check_windows() {
     done
     replaceable "$dest/windows" "${names[@]}"
 }
-check_jury() { replaceable "$dest/jury" checker-answer checker-picture README.txt; }
+check_jury() { replaceable "$dest/jury" "${jury_tools[@]}" README.txt; }
 
 # Run before anything is built, and again before anything is replaced, as the
 # jury may have written in DEST while the export was building.
@@ -347,7 +350,7 @@ write_windows() {
 write_jury() {
     local executable
     mkdir -- "$work/jury"
-    for executable in checker-answer checker-picture; do
+    for executable in "${jury_tools[@]}"; do
         single "$executable"
         in_background build_marked "$executable" "$work/jury/$executable"
     done
