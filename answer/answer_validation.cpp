@@ -4,6 +4,7 @@
 #include "answer/answer_reading.h"
 #include "answer/placed_reading.h"
 #include "answer/witness.h"
+#include "checker/byte_order_mark.h"
 #include "checker/empty_answer.h"
 #include "checker/impossible_word.h"
 #include "checker/held_segment_reading.h"
@@ -114,6 +115,7 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     if (options.pointLine && options.pointLine->size() > kept) kept = options.pointLine->size();
     contract.firstLine = readFirstLine(ans, kept);
     refuseEmptyAnswer(ans);
+    if (beginsWithByteOrderMark(contract.firstLine.start)) contract.invalid(placeText(1, 1) + ": " + byteOrderMarkReason);
     if (options.pointLine) requirePointLine(contract, contract.firstLine, *options.pointLine);
     const bool impossible = contract.firstLine.is(impossibleWord);
     report.impossible = impossible;
