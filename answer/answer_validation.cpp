@@ -178,7 +178,7 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     // A picture clips the region again, in room the whole one would take.
     region.letWholeGo();
     const NearMiss nearMiss = kind == RegionKind::empty ? findNearMiss(*deepest, segments, count) : NearMiss{};
-    contract.emptying = findEmptyingSegments(region, deepest ? &*deepest : nullptr, segments);
+    contract.emptying = findEmptyingSegments(region, deepest ? &*deepest : nullptr, segments, count);
     contract.shownPoint = witness ? witness : nearMiss.point;
     // Of an empty region that no point nears, the point the picture shows is
     // the program's best all the same.

@@ -26,7 +26,7 @@ constexpr ExitHelp pictureExits[] = {
 void explainEmptyRegion(PictureAdditions& additions, const PointJudgement& j, const Region& region) {
     std::int32_t* segments = const_cast<std::int32_t*>(j.segments);
     const DeepestPoint deepest = findDeepestPoint(segments, j.segmentCount);
-    additions.emptying = findEmptyingSegments(region, &deepest, segments).list();
+    additions.emptying = findEmptyingSegments(region, &deepest, segments, j.segmentCount).list();
     if (!deepest.unbounded) {
         additions.deepest = PlanePoint{static_cast<double>(deepest.x), static_cast<double>(deepest.y)};
     }
