@@ -53,7 +53,7 @@ const CommandHelp answerIcpcHelp = {
 
 ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv, answerIcpcHelp);
-    if (argc < 2) contract.badCall(usageLine(answerIcpcHelp));
+    if (argc < 2) contract.badCall("No input_file named\n" + usageLine(answerIcpcHelp));
     ValidationOptions options;
     // ICPC-style validators hold an answer to one canonical form by default.
     options.layout = true;
@@ -81,10 +81,8 @@ ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char
     // With descriptor 0 closed, the next file opened would take its place and
     // be judged as the answer.
     if (!standardInputIsOpen()) contract.badCall("Standard input, the answer, is closed");
-    inf.init(argv[1], modeInput);
-    if (options.segmentsFile && inf.file == nullptr) {
-        contract.badCall(std::string("Can not open the input file \"") + argv[1] + "\"");
-    }
+    if (options.segmentsFile) contract.bindSegmentsFile(argv[1], "the input file");
+    else inf.init(argv[1], modeInput);
     ans.attach(stdin, "standard input", modeAnswer);
     return options;
 }
