@@ -3,6 +3,7 @@
 #include "answer/answer_layout.h"
 #include "answer/answer_reading.h"
 #include "answer/placed_reading.h"
+#include "answer/unrepeated_bytes.h"
 #include "answer/witness.h"
 #include "checker/byte_order_mark.h"
 #include "checker/empty_answer.h"
@@ -120,6 +121,11 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     const bool impossible = contract.firstLine.is(impossibleWord);
     report.impossible = impossible;
     report.firstLineWarning = impossibleLikeWarning(contract.firstLine);
+    const std::optional<UnrepeatedBytes> unrepeated = findUnrepeatedBytes(contract.firstLine.start, contract.firstLine.whole());
+    if (report.firstLineWarning.empty() && unrepeated) {
+        report.firstLineWarning = placeText(1, unrepeated->byte) + ": the first line " + unrepeated->what +
+                                  ", which the contestant's output must repeat byte for byte";
+    }
 
     HeldSegments own, given;
     std::int32_t* segments = nullptr;

@@ -1,5 +1,6 @@
 #include "answer_icpc/answer_icpc_contract.h"
 
+#include "answer/unrepeated_bytes.h"
 #include "checker/impossible_word.h"
 #include "harness/globals.h"
 #include "harness/help_and_version.h"
@@ -73,6 +74,13 @@ ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char
             // answer's first line, it would let no point answer pass.
             if (*options.pointLine == impossibleWord) {
                 contract.badCall("The flag point_line= names a point answer's first line, which can not be Impossible");
+            }
+            // Such a flag comes only from a call by hand, as BAPCtools splits
+            // its arguments at blanks; it would hold every answer to a line
+            // that no program's output repeats.
+            if (const std::optional<UnrepeatedBytes> unrepeated = findUnrepeatedBytes(*options.pointLine, true)) {
+                contract.badCall("The flag point_line= names a first line that " + unrepeated->what + " (byte " +
+                                 std::to_string(unrepeated->byte) + "), which no contestant's output repeats");
             }
         } else {
             contract.badCall("Unknown flag: \"" + flag + "\"");
