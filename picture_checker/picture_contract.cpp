@@ -76,7 +76,10 @@ void PictureContract::tell(int result, const std::string& message) {
 
 void registerPictureCmd(int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv, pictureHelp);
-    if (argc != 5) quit(resultFail, usageLine(pictureHelp));
+    if (argc != 5) {
+        // A jury's tool, called by hand: what is wrong first, then the call.
+        quit(resultFail, "4 arguments expected, " + std::to_string(argc - 1) + " given\n" + usageLine(pictureHelp));
+    }
     if (argv[4][0] == '\0') quit(resultFail, "Can not write the picture to \"\": the path is empty");
     if (const auto twice = writtenOverJudgedFile(argv[1], argv[2], argv[3], {{"the picture", argv[4]}})) {
         quit(resultFail, *twice);
