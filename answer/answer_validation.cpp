@@ -116,12 +116,15 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     if (options.pointLine && options.pointLine->size() > kept) kept = options.pointLine->size();
     contract.firstLine = readFirstLine(ans, kept);
     refuseEmptyAnswer(ans);
-    if (beginsWithByteOrderMark(contract.firstLine.start)) contract.invalid(placeText(1, 1) + ": " + byteOrderMarkReason);
+    if (beginsWithByteOrderMark(contract.firstLine.start)) {
+        contract.invalid(placeText(1, 1) + ": " + byteOrderMarkReason);
+    }
     if (options.pointLine) requirePointLine(contract, contract.firstLine, *options.pointLine);
     const bool impossible = contract.firstLine.is(impossibleWord);
     report.impossible = impossible;
     report.firstLineWarning = impossibleLikeWarning(contract.firstLine);
-    const std::optional<UnrepeatedBytes> unrepeated = findUnrepeatedBytes(contract.firstLine.start, contract.firstLine.whole());
+    const std::optional<UnrepeatedBytes> unrepeated =
+        findUnrepeatedBytes(contract.firstLine.start, contract.firstLine.whole());
     if (report.firstLineWarning.empty() && unrepeated) {
         report.firstLineWarning = placeText(1, unrepeated->byte) + ": the first line " + unrepeated->what +
                                   ", which the contestant's output must repeat byte for byte";

@@ -72,7 +72,8 @@ public:
     // compile the single file at every submission.
 
     /// Binds the stream to `path` in `role` and opens it, closing any file it
-    /// held; messages name it `shownAs` when given, else by its path. For the output, a file that does not exist ends the run at once as
+    /// held; messages name it `shownAs` when given, else by its path. For the
+    /// output, a file that does not exist ends the run at once as
     /// the contestant's presentation error, and one that exists but cannot be
     /// opened as a fail; for the other
     /// roles the stream is left without a file and its first reader refuses.
