@@ -58,6 +58,11 @@ std::vector<std::string> answersNamed(AnswerContract& contract, const std::vecto
     return paths;
 }
 
+// A bad call says what is wrong, then how the call goes.
+[[noreturn]] void refuseCall(AnswerContract& contract, const std::string& wrong) {
+    contract.badCall(wrong + "\n" + usageLine(answerHelp));
+}
+
 }  // namespace
 
 const CommandHelp answerHelp = {
@@ -84,30 +89,34 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool takesValue = arg == "--output" || arg == "--segments" || arg == "--picture";
-        if (takesValue && i + 1 == argc) contract.badCall(usageLine(answerHelp));
-        if (arg == "--output" && !outputSeen) {
+        if (takesValue && i + 1 == argc) refuseCall(contract, arg + " needs a value after it");
+        const bool seen = (arg == "--output" && outputSeen) || (arg == "--picture" && pictureSeen) ||
+                          (arg == "--segments" && segments != nullptr) || (arg == "--strict" && options.strict) ||
+                          (arg == "--layout" && options.layout) || (arg == "--inputs" && inputs);
+        if (seen) refuseCall(contract, arg + " given twice");
+        if (arg == "--output") {
             outputSeen = true;
             contract.outputPath = argv[++i];
-        } else if (arg == "--picture" && !pictureSeen) {
+        } else if (arg == "--picture") {
             pictureSeen = true;
             contract.picturePath = argv[++i];
-        } else if (arg == "--segments" && segments == nullptr) {
+        } else if (arg == "--segments") {
             segments = argv[++i];
-        } else if (arg == "--strict" && !options.strict) {
+        } else if (arg == "--strict") {
             options.strict = true;
-        } else if (arg == "--layout" && !options.layout) {
+        } else if (arg == "--layout") {
             options.layout = true;
-        } else if (arg == "--inputs" && !inputs) {
+        } else if (arg == "--inputs") {
             inputs = true;
         } else if (arg.compare(0, 2, "--") != 0) {
             names.push_back(arg);
         } else {
-            contract.badCall(usageLine(answerHelp));
+            refuseCall(contract, "Unknown option: \"" + arg + "\"");
         }
     }
-    if (names.empty() || (outputSeen && contract.outputPath.empty()) || (pictureSeen && contract.picturePath.empty())) {
-        contract.badCall(usageLine(answerHelp));
-    }
+    if (names.empty()) refuseCall(contract, "No answer named");
+    if (outputSeen && contract.outputPath.empty()) refuseCall(contract, "--output names no file");
+    if (pictureSeen && contract.picturePath.empty()) refuseCall(contract, "--picture names no file");
     if (names.size() > 1 || inputs || isFolder(names[0].c_str())) {
         if (outputSeen || pictureSeen || segments != nullptr) {
             contract.badCall("--output, --picture and --segments are for one answer, not for many or a folder");
@@ -126,8 +135,7 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
     ans.init(answer, modeAnswer);
     if (ans.file == nullptr) contract.badCall(std::string("Can not open the answer file \"") + answer + "\"");
     if (segments != nullptr) {
-        inf.init(segments, modeInput);
-        if (inf.file == nullptr) contract.badCall(std::string("Can not open the segments' file \"") + segments + "\"");
+        contract.bindSegmentsFile(segments, "the segments' file");
         options.segmentsFile = true;
     }
     return options;

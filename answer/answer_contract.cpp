@@ -3,6 +3,7 @@
 #include "answer/answer_picture.h"
 #include "harness/files_apart.h"
 #include "harness/globals.h"
+#include "platform/system_calls.h"
 #include "verdict/verdict_contract.h"
 #include "verdict/whole_file.h"
 
@@ -98,6 +99,13 @@ void AnswerContract::conclude() {
     }
     print(formatReport(report));
     endRun(report.valid ? exits_.valid : exits_.invalid);
+}
+
+void AnswerContract::bindSegmentsFile(const std::string& path, const std::string& named) {
+    inf.init(path, modeInput);
+    if (inf.file == nullptr) badCall("Can not open " + named + " \"" + path + "\"");
+    // A folder opens, and reads as a file without a byte.
+    if (isFolder(path.c_str())) badCall("Can not read " + named + " \"" + path + "\": it is a folder");
 }
 
 void AnswerContract::badCall(const std::string& reason) {

@@ -67,6 +67,9 @@ public:
     /// Writes what was asked for, prints the report and exits.
     [[noreturn]] void conclude();
     [[noreturn]] void badCall(const std::string& reason);
+    /// Binds inf to the segments' file at `path`, which messages call
+    /// `named`; a bad call when it cannot be opened, or is a folder.
+    void bindSegmentsFile(const std::string& path, const std::string& named);
     /// Writes `text` on standard output; a bad call when it cannot.
     void print(const std::string& text);
     /// endRun with `status`, where a report that cannot reach standard output is a bad call.

@@ -15,8 +15,7 @@ namespace {
     if (ans.file == nullptr) contract.badCall("Can not open the answer file \"" + path + "\"");
     if (inputs) {
         const std::string input = path.substr(0, path.size() - (sizeof answerExtension - 1)) + ".in";
-        inf.init(input, modeInput);
-        if (inf.file == nullptr) contract.badCall("Can not open the input file \"" + input + "\"");
+        contract.bindSegmentsFile(input, "the input file");
         options.segmentsFile = true;
     }
     validateAnswer(contract, options);

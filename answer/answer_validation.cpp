@@ -3,7 +3,9 @@
 #include "answer/answer_layout.h"
 #include "answer/answer_reading.h"
 #include "answer/placed_reading.h"
+#include "answer/unrepeated_bytes.h"
 #include "answer/witness.h"
+#include "checker/byte_order_mark.h"
 #include "checker/empty_answer.h"
 #include "checker/impossible_word.h"
 #include "checker/held_segment_reading.h"
@@ -115,10 +117,19 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     if (options.pointLine && options.pointLine->size() > kept) kept = options.pointLine->size();
     contract.firstLine = readFirstLine(ans, kept);
     refuseEmptyAnswer(ans);
+    if (beginsWithByteOrderMark(contract.firstLine.start)) {
+        contract.invalid(placeText(1, 1) + ": " + byteOrderMarkReason);
+    }
     if (options.pointLine) requirePointLine(contract, contract.firstLine, *options.pointLine);
     const bool impossible = contract.firstLine.is(impossibleWord);
     report.impossible = impossible;
     report.firstLineWarning = impossibleLikeWarning(contract.firstLine);
+    const std::optional<UnrepeatedBytes> unrepeated =
+        findUnrepeatedBytes(contract.firstLine.start, contract.firstLine.whole());
+    if (report.firstLineWarning.empty() && unrepeated) {
+        report.firstLineWarning = placeText(1, unrepeated->byte) + ": the first line " + unrepeated->what +
+                                  ", which the contestant's output must repeat byte for byte";
+    }
 
     HeldSegments own, given;
     std::int32_t* segments = nullptr;
@@ -177,7 +188,7 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     // A picture clips the region again, in room the whole one would take.
     region.letWholeGo();
     const NearMiss nearMiss = kind == RegionKind::empty ? findNearMiss(*deepest, segments, count) : NearMiss{};
-    contract.emptying = findEmptyingSegments(region, deepest ? &*deepest : nullptr, segments);
+    contract.emptying = findEmptyingSegments(region, deepest ? &*deepest : nullptr, segments, count);
     contract.shownPoint = witness ? witness : nearMiss.point;
     // Of an empty region that no point nears, the point the picture shows is
     // the program's best all the same.

@@ -1,5 +1,6 @@
 #include "answer_icpc/answer_icpc_contract.h"
 
+#include "answer/unrepeated_bytes.h"
 #include "checker/impossible_word.h"
 #include "harness/globals.h"
 #include "harness/help_and_version.h"
@@ -53,7 +54,7 @@ const CommandHelp answerIcpcHelp = {
 
 ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv, answerIcpcHelp);
-    if (argc < 2) contract.badCall(usageLine(answerIcpcHelp));
+    if (argc < 2) contract.badCall("No input_file named\n" + usageLine(answerIcpcHelp));
     ValidationOptions options;
     // ICPC-style validators hold an answer to one canonical form by default.
     options.layout = true;
@@ -74,6 +75,13 @@ ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char
             if (*options.pointLine == impossibleWord) {
                 contract.badCall("The flag point_line= names a point answer's first line, which can not be Impossible");
             }
+            // Such a flag comes only from a call by hand, as BAPCtools splits
+            // its arguments at blanks; it would hold every answer to a line
+            // that no program's output repeats.
+            if (const std::optional<UnrepeatedBytes> unrepeated = findUnrepeatedBytes(*options.pointLine, true)) {
+                contract.badCall("The flag point_line= names a first line that " + unrepeated->what + " (byte " +
+                                 std::to_string(unrepeated->byte) + "), which no contestant's output repeats");
+            }
         } else {
             contract.badCall("Unknown flag: \"" + flag + "\"");
         }
@@ -81,10 +89,8 @@ ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char
     // With descriptor 0 closed, the next file opened would take its place and
     // be judged as the answer.
     if (!standardInputIsOpen()) contract.badCall("Standard input, the answer, is closed");
-    inf.init(argv[1], modeInput);
-    if (options.segmentsFile && inf.file == nullptr) {
-        contract.badCall(std::string("Can not open the input file \"") + argv[1] + "\"");
-    }
+    if (options.segmentsFile) contract.bindSegmentsFile(argv[1], "the input file");
+    else inf.init(argv[1], modeInput);
     ans.attach(stdin, "standard input", modeAnswer);
     return options;
 }

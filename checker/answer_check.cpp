@@ -1,5 +1,6 @@
 #include "checker/answer_check.h"
 
+#include "checker/byte_order_mark.h"
 #include "checker/empty_answer.h"
 #include "checker/impossible_word.h"
 #include "checker/point_judging.h"
@@ -13,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+static_assert(quitfMessageLimit >= sizeof byteOrderMark - 1, "the answer's kept line holds the mark's bytes");
 
 namespace {
 
@@ -28,6 +31,9 @@ void checkAnswer() {
     // gone wrong, not an answer: that is known before the output is read.
     const FirstLines lines = readFirstLines(ans, ouf, quitfMessageLimit, quitfMessageLimit,
                                             [] { refuseEmptyAnswer(ans); }, VerdictContract::firstLineShown);
+    // Checked once, on the three bytes already in hand: the jury's editor's
+    // mark would make every correct output a wrong answer.
+    if (beginsWithByteOrderMark(lines.expected)) refuseByteOrderMark(ans);
     verdictContract->noteFirstLines(lines);
 
     // The answer is read whole before anything of the output is judged, so a

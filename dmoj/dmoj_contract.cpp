@@ -50,5 +50,7 @@ VerdictOnlyContract dmojContract(tellDmoj);
 void registerDmojCmd(int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv, dmojHelp);
     if (argc != 4) quit(resultFail, usageLine(dmojHelp));
-    bindFiles(argv[1], argv[2], argv[3]);
+    // DMOJ hands every file over as a temporary copy of its own, gone once
+    // the run ends: a fail names the file by its role, which the jury can find.
+    bindFiles(argv[1], argv[2], argv[3], FileNames::roles);
 }

@@ -4,9 +4,10 @@
 
 #include <cstdio>
 
-void bindFiles(const char* inputPath, const char* outputPath, const char* answerPath) {
-    inf.init(inputPath, modeInput);
-    if (outputPath != nullptr) ouf.init(outputPath, modeOutput);
+void bindFiles(const char* inputPath, const char* outputPath, const char* answerPath, FileNames names) {
+    const bool roles = names == FileNames::roles;
+    inf.init(inputPath, modeInput, roles ? "input file" : nullptr);
+    if (outputPath != nullptr) ouf.init(outputPath, modeOutput, roles ? "output file" : nullptr);
     else ouf.attach(stdin, "standard input", modeOutput);
-    ans.init(answerPath, modeAnswer);
+    ans.init(answerPath, modeAnswer, roles ? "answer file" : nullptr);
 }

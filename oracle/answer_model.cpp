@@ -67,6 +67,9 @@ AnswerModel modelAnswer(const std::string& bytes) {
     AnswerModel model;
     Cursor cursor(bytes);
     model.firstLine = cursor.line();
+    // A byte order mark at the start is the jury's editor's, which no
+    // contestant repeats: the checker refuses the answer for it.
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return model;
     if (model.firstLine == "Impossible") {
         model.shape = AnswerModel::impossible;
         return model;

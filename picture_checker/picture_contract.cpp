@@ -28,7 +28,7 @@ constexpr ExitHelp pictureExits[] = {
 void explainEmptyRegion(PictureAdditions& additions, const PointJudgement& j, const Region& region) {
     std::int32_t* segments = const_cast<std::int32_t*>(j.segments);
     const DeepestPoint deepest = findDeepestPoint(segments, j.segmentCount);
-    additions.emptying = findEmptyingSegments(region, &deepest, segments).list();
+    additions.emptying = findEmptyingSegments(region, &deepest, segments, j.segmentCount).list();
     if (!deepest.unbounded) {
         additions.deepest = PlanePoint{static_cast<double>(deepest.x), static_cast<double>(deepest.y)};
     }
@@ -91,7 +91,10 @@ void PictureContract::tell(int result, const std::string& message) {
 
 void registerPictureCmd(int argc, char* argv[]) {
     answerHelpOrVersion(argc, argv, pictureHelp);
-    if (argc != 5) quit(resultFail, usageLine(pictureHelp));
+    if (argc != 5) {
+        // A jury's tool, called by hand: what is wrong first, then the call.
+        quit(resultFail, "4 arguments expected, " + std::to_string(argc - 1) + " given\n" + usageLine(pictureHelp));
+    }
     if (argv[4][0] == '\0') quit(resultFail, "Can not write the picture to \"\": the path is empty");
     if (const auto twice = writtenOverJudgedFile(argv[1], argv[2], argv[3], {{"the picture", argv[4]}})) {
         quit(resultFail, *twice);

@@ -6,24 +6,25 @@
 #include <utility>
 
 InStream::InStream()
-    : file(nullptr), fileName(), mode(modeInput), buffer(nullptr), next(nullptr), end(nullptr), blockSize(0),
+    : file(nullptr), fileName(), path(), mode(modeInput), buffer(nullptr), next(nullptr), end(nullptr), blockSize(0),
       exhausted(false), anyByteRead(false) {}
 
 // The verdict routine closes the file just before exit; a destructor that closed
 // it too would act on a handle that is already gone.
 InStream::~InStream() { delete[] buffer; }
 
-void InStream::init(std::string path, TMode role) {
-    fileName = std::move(path);
+void InStream::init(std::string pathGiven, TMode role, const char* shownAs) {
+    path = std::move(pathGiven);
+    fileName = shownAs != nullptr ? shownAs : path;
     mode = role;
     open();
 }
 
 void InStream::open() {
     close();
-    file = std::fopen(fileName.c_str(), "rb");
+    file = std::fopen(path.c_str(), "rb");
     const int openError = errno;
-    if (file == nullptr) file = openFolderForReading(fileName.c_str());
+    if (file == nullptr) file = openFolderForReading(path.c_str());
     startReading();
     if (file == nullptr && mode == modeOutput) {
         // Only an output that is not there is the contestant's; one that is
@@ -36,6 +37,7 @@ void InStream::open() {
 void InStream::attach(std::FILE* handle, std::string name, TMode role) {
     close();
     fileName = std::move(name);
+    path = fileName;
     mode = role;
     file = handle;
     startReading();

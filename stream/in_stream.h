@@ -42,7 +42,8 @@ public:
     InStream& operator=(const InStream&) = delete;
 
     std::FILE* file;       // none before binding, and after binding to a file that could not be opened
-    std::string fileName;  // the path bound, as given; empty before binding
+    std::string fileName;  // how messages name the file: the path bound, or the name bound under; empty before binding
+    std::string path;      // the path opened, as given
     TMode mode;
 
     // The byte layer. The bytes of [next, end) are read but not yet consumed;
@@ -74,11 +75,12 @@ public:
     // compile the single file at every submission.
 
     /// Binds the stream to `path` in `role` and opens it, closing any file it
-    /// held. For the output, a file that does not exist ends the run at once as
+    /// held; messages name it `shownAs` when given, else by its path. For the
+    /// output, a file that does not exist ends the run at once as
     /// the contestant's presentation error, and one that exists but cannot be
     /// opened as a fail; for the other
     /// roles the stream is left without a file and its first reader refuses.
-    [[gnu::cold]] void init(std::string path, TMode role);
+    [[gnu::cold]] void init(std::string path, TMode role, const char* shownAs = nullptr);
     /// Opens the bound path from its start, as init does.
     [[gnu::cold]] void open();
     /// Closes the stream's file, when it has one.

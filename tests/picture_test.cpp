@@ -247,7 +247,7 @@ TEST(Picture, BadCallsAndUnwritablePicturesExitNonZero) {
     options.workDir = dir.path();
     const ProcessResult badCall = runProcess({executablePath("checker-picture"), "a", "b"}, options);
     EXPECT_EQ(badCall.exitStatus, 2);
-    EXPECT_EQ(badCall.err, goldenUsage("checker-picture") + "\n");
+    EXPECT_EQ(badCall.err, "4 arguments expected, 2 given\n" + goldenUsage("checker-picture") + "\n");
     dir.write("output.txt", "Impossible\n");
     dir.write("ans.txt", "Impossible\n");
     const ProcessResult unwritable =

@@ -148,6 +148,8 @@ TEST(PictureText, QuotedLinesAreEscapedAndCutBetweenCharacters) {
         // An invalid byte, a lone continuation byte, an overlong form, a surrogate, a C1 control.
         {"\xff\x80\xc0\xaf\xed\xa0\x80\xc2\x85", 800, "\\xFF\\x80\\xC0\\xAF\\xED\\xA0\\x80\\xC2\\x85"},
         {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", 200, "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"},
+        // A direction override would show the rest of the caption reordered.
+        {"ins\xe2\x80\xae" "de", 800, "ins\\xE2\\x80\\xAEde"},
         // XML 1.0 has no room for U+FFFE and U+FFFF; U+FFFD it holds.
         {"\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbd", 400, "\\xEF\\xBF\\xBE\\xEF\\xBF\\xBF\xef\xbf\xbd"},
         // Cut after whole characters, with an ellipsis: room for the quotes,

@@ -10,6 +10,14 @@ bool isControlCharacter(const unsigned char* p, std::size_t length) {
     return length == 2 && p[0] == 0xC2 && p[1] <= 0x9F;
 }
 
+// U+202A to U+202E and U+2066 to U+2069, which make a reader's screen show
+// the text after them in another order than its bytes: a contestant's line
+// could make the jury read another verdict than the one told.
+bool isDirectionOverride(const unsigned char* p, std::size_t length) {
+    if (length != 3 || p[0] != 0xE2) return false;
+    return (p[1] == 0x80 && p[2] >= 0xAA && p[2] <= 0xAE) || (p[1] == 0x81 && p[2] >= 0xA6 && p[2] <= 0xA9);
+}
+
 // U+FFFE and U+FFFF: XML 1.0 has no room for them.
 bool isXmlNoncharacter(const unsigned char* p, std::size_t length) {
     return length == 3 && p[0] == 0xEF && p[1] == 0xBF && p[2] >= 0xBE;
@@ -21,7 +29,7 @@ std::size_t keptLength(const unsigned char* p, std::size_t left, TextForm form) 
     if (form == TextForm::printableAscii) return p[0] >= 0x20 && p[0] <= 0x7E ? 1 : 0;
     const std::size_t length = utf8CharacterLength(p, left);
     if (form == TextForm::asRead) return length > 0 ? length : 1;
-    if (length == 0 || isControlCharacter(p, length)) return 0;
+    if (length == 0 || isControlCharacter(p, length) || isDirectionOverride(p, length)) return 0;
     if (form == TextForm::picture && isXmlNoncharacter(p, length)) return 0;
     return length;
 }

@@ -12,8 +12,9 @@
 
 enum class TextForm {
     /// Valid UTF-8 without control characters: every byte that is no part of a
-    /// valid UTF-8 character, and every control character (U+0000 to U+001F,
-    /// U+007F to U+009F), as \xNN, one escape per byte.
+    /// valid UTF-8 character, every control character (U+0000 to U+001F,
+    /// U+007F to U+009F) and every direction override (U+202A to U+202E,
+    /// U+2066 to U+2069), as \xNN, one escape per byte.
     utf8,
     /// Printable ASCII only: every byte outside 0x20 to 0x7E as \xNN.
     printableAscii,
