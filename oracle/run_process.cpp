@@ -198,20 +198,31 @@ ProcessResult runOnce(const std::vector<std::string>& argv, const ProcessOptions
     return result;
 }
 
+// Whether a run ended as the tool that the executables under test run under
+// (CHECKER_FLAKY_TOOL: Wine, the aarch64 emulator) fails by itself under a
+// heavy load, not as any executable of ours ends: with the tool's own
+// complaint first on standard error ("wine client error:100: ...",
+// "qemu-aarch64: ..."), which no executable writes, or, for Wine, which then
+// fails to start a program at all, with exit 1 before a byte is written.
+bool toolFailed(const ProcessResult& result, const std::string& tool) {
+    if (result.err.compare(0, tool.size(), tool) == 0 && result.err.size() > tool.size() &&
+        (result.err[tool.size()] == ':' || result.err[tool.size()] == ' ')) {
+        return true;
+    }
+    return tool == "wine" && result.exited && result.exitStatus == 1 && result.out.empty() && result.err.empty();
+}
+
 }  // namespace
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
     ProcessResult result = runOnce(argv, options);
-    // Under a heavy load Wine now and then fails to start a program at all: it
-    // exits with 1 before the program writes a byte. The Windows build's runs
-    // that end so are run again, twice at most; a program that truly ends so
-    // ends so every time, and its row still says what it must.
-    if (std::getenv("CHECKER_ON_WINDOWS") != nullptr) {
-        for (int again = 0; again < 2 && result.exited && result.exitStatus == 1 && result.out.empty() &&
-                            result.err.empty();
-             ++again) {
-            result = runOnce(argv, options);
-        }
+    const char* tool = std::getenv("CHECKER_FLAKY_TOOL");
+    // Once more, and once only: a program that truly ends so ends so again,
+    // and its row still says what it must. The line tells the test's log.
+    if (tool != nullptr && *tool != '\0' && toolFailed(result, tool)) {
+        std::fprintf(stderr, "run again, once: %s failed by itself running %s (exit %d, %zu bytes on standard error)\n",
+                     tool, argv.empty() ? "" : argv[0].c_str(), result.exitStatus, result.err.size());
+        result = runOnce(argv, options);
     }
     return result;
 }
