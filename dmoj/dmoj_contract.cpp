@@ -37,9 +37,11 @@ namespace {
 [[noreturn]] void tellDmoj(int result, const std::string& message) {
     // DMOJ decodes standard output as strict UTF-8 before it reads the exit
     // status: one stray byte would turn any verdict into a wrong answer. Its
-    // results page shows the feedback.
+    // results page shows the feedback as it stands, so a line feed after it
+    // would show too. The bound leaves out the byte that line feed once took,
+    // so that a cut message stays what it was.
     const std::string feedback = boundedText(message, contractTextLimit - 1, TextForm::utf8);
-    if (!feedback.empty()) std::printf("%s\n", feedback.c_str());
+    std::fputs(feedback.c_str(), stdout);
     endRun(resultRow(result).dmojStatus);
 }
 

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <stdexcept>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -220,20 +222,54 @@ ProcessResult runOnce(const std::vector<std::string>& argv, const ProcessOptions
     return result;
 }
 
+// What a run may change in its folder: each entry below it, and of a regular
+// file its size and time of change.
+std::string folderState(const std::string& folder) {
+    std::string state;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        struct stat status {};
+        if (lstat(entry->path().c_str(), &status) != 0) continue;
+        state += entry->path().string() + '\0';
+        if (S_ISREG(status.st_mode)) {
+            state += std::to_string(status.st_size) + ' ' + std::to_string(status.st_mtim.tv_sec) + '.' +
+                     std::to_string(status.st_mtim.tv_nsec) + '\0';
+        }
+    }
+    return state;
+}
+
+// Whether a run ended as the tool that the executables under test run under
+// (CHECKER_FLAKY_TOOL: Wine, the aarch64 emulator) fails by itself under a
+// heavy load, not as any executable of ours ends: with the tool's own
+// complaint first on standard error ("wine client error:100: ...",
+// "qemu-aarch64: ..."), which no executable writes, or, for Wine, which then
+// fails to start a program at all: exit 1 with nothing printed and nothing
+// in the run's folder changed (checker-icpc's judge error writes its reason
+// into the feedback folder).
+bool toolFailed(const ProcessResult& result, const std::string& tool, bool folderChanged) {
+    if (result.err.compare(0, tool.size(), tool) == 0 && result.err.size() > tool.size() &&
+        (result.err[tool.size()] == ':' || result.err[tool.size()] == ' ')) {
+        return true;
+    }
+    return tool == "wine" && result.exited && result.exitStatus == 1 && result.out.empty() && result.err.empty() &&
+           !folderChanged;
+}
+
 }  // namespace
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
+    const char* tool = std::getenv("CHECKER_FLAKY_TOOL");
+    if (tool == nullptr || *tool == '\0') return runOnce(argv, options);
+    const std::string before = folderState(options.workDir);
     ProcessResult result = runOnce(argv, options);
-    // Under a heavy load Wine now and then fails to start a program at all: it
-    // exits with 1 before the program writes a byte. The Windows build's runs
-    // that end so are run again, twice at most; a program that truly ends so
-    // ends so every time, and its row still says what it must.
-    if (std::getenv("CHECKER_ON_WINDOWS") != nullptr) {
-        for (int again = 0; again < 2 && result.exited && result.exitStatus == 1 && result.out.empty() &&
-                            result.err.empty();
-             ++again) {
-            result = runOnce(argv, options);
-        }
+    // Once more, and once only: a program that truly ends so ends so again,
+    // and its row still says what it must. The line tells the test's log.
+    if (toolFailed(result, tool, folderState(options.workDir) != before)) {
+        std::fprintf(stderr, "run again, once: %s failed by itself running %s (exit %d, %zu bytes on standard error)\n",
+                     tool, argv.empty() ? "" : argv[0].c_str(), result.exitStatus, result.err.size());
+        result = runOnce(argv, options);
     }
     return result;
 }

@@ -14,10 +14,21 @@ command must print, standard output and standard error together, byte for
 byte. Each block gets a scratch folder of its own, so one command can use
 what an earlier one of its block wrote.
 
+The README.txt of each judging system's folder of the export
+(deploy/export_files/*/README.txt), plain text for a jury, holds its console
+blocks indented: a line indented by two spaces that starts with "$ " opens
+one, and it runs up to the first line that is neither empty nor so indented
+(its last empty lines are no part of it). The blocks of one README.txt run
+in turn from one scratch folder, as a jury's session in the exported folder
+would, which holds the system's files of export_files/ and every executable
+of BUILD_DIR under its own name, as the exported folder holds its own: a
+command calls `./checker` as a jury would there.
+
 The version of harness/version.h appears only inside such blocks, where the
 executables print it: written anywhere else, it would go stale at the next
 version.
 """
+import glob
 import os
 import re
 import subprocess
@@ -35,6 +46,46 @@ def doc_files(root):
     docs = os.path.join(root, "docs")
     files += sorted(os.path.join(docs, name) for name in os.listdir(docs) if name.endswith(".md"))
     return files
+
+
+def readme_files(root):
+    return sorted(glob.glob(os.path.join(root, "deploy", "export_files", "*", "README.txt")))
+
+
+INDENT = "  "
+
+
+def readme_spans(lines):
+    """Where each console block of a README.txt's lines starts and ends."""
+    spans = []
+    at = 0
+    while at < len(lines):
+        if not lines[at].startswith(INDENT + "$ "):
+            at += 1
+            continue
+        start = at
+        while at < len(lines) and (lines[at] == "" or lines[at].startswith(INDENT)):
+            at += 1
+        end = at
+        while lines[end - 1] == "":
+            end -= 1
+        spans.append((start, end))
+    return spans
+
+
+def readme_blocks(text):
+    """The console blocks of a README.txt, each as the lines after its indent."""
+    lines = text.splitlines()
+    return [[line[len(INDENT):] for line in lines[start:end]] for start, end in readme_spans(lines)]
+
+
+def markdown_blocks(text):
+    """The console blocks of a Markdown file, each as the lines after its fence's indent."""
+    blocks = []
+    for indent, kind, body in FENCE.findall(text):
+        if kind == "console":
+            blocks.append([line[len(indent):] if line.startswith(indent) else line for line in body.splitlines()])
+    return blocks
 
 
 def anchors(text):
@@ -74,9 +125,17 @@ def version(root):
     return re.search(r'checkerVersion\[\] = "([^"]+)"', text).group(1)
 
 
+def outside_console_blocks(path, text):
+    if not path.endswith(".txt"):
+        return FENCE.sub(lambda block: "" if block.group(2) == "console" else block.group(0), text)
+    lines = text.splitlines()
+    for start, end in reversed(readme_spans(lines)):
+        del lines[start:end]
+    return "\n".join(lines)
+
+
 def check_version_only_in_console_blocks(path, text, root):
-    outside = FENCE.sub(lambda block: "" if block.group(2) == "console" else block.group(0), text)
-    if version(root) in outside:
+    if version(root) in outside_console_blocks(path, text):
         return ["%s: the version %s outside a console block" % (os.path.relpath(path, root), version(root))]
     return []
 
@@ -90,30 +149,53 @@ def scratch_folder(root, build):
     return folder
 
 
+def exported_folder(path, build):
+    """A scratch folder as the export's folder of the README at `path`."""
+    folder = tempfile.mkdtemp(prefix="docs-test-")
+    system = os.path.dirname(path)
+    for name in os.listdir(system):
+        os.symlink(os.path.join(system, name), os.path.join(folder, name))
+    for name in os.listdir(build):
+        executable = os.path.join(os.path.abspath(build), name)
+        if name.startswith("checker") and os.path.isfile(executable) and os.access(executable, os.X_OK):
+            os.symlink(executable, os.path.join(folder, name))
+    return folder
+
+
+def run_steps(path, root, steps, folder):
+    faults = []
+    for command, lines in steps:
+        shown = "".join(line + "\n" for line in lines)
+        run = subprocess.run(["bash", "-c", command], cwd=folder, stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, timeout=600)
+        printed = run.stdout.decode("utf-8", "replace")
+        if printed != shown:
+            faults.append("%s: `%s`\n  shown:   %r\n  printed: %r" %
+                          (os.path.relpath(path, root), command, shown, printed))
+    return faults
+
+
 def check_console_blocks(path, text, root, build):
     faults = []
-    for indent, kind, body in FENCE.findall(text):
-        if kind != "console":
-            continue
+    readme = path.endswith(".txt")
+    all_steps = []  # of each block
+    for block in readme_blocks(text) if readme else markdown_blocks(text):
         steps = []  # each a command and the lines it must print
-        for line in body.splitlines():
-            line = line[len(indent):] if line.startswith(indent) else line
+        for line in block:
             if line.startswith("$ "):
                 steps.append((line[2:], []))
             elif steps:
                 steps[-1][1].append(line)
             else:
                 faults.append("%s: a console block that does not start with a command" % os.path.relpath(path, root))
-        folder = scratch_folder(root, build)
+        all_steps.append(steps)
+    # A README's blocks are one session in its exported folder, as a jury reads them.
+    if readme:
+        all_steps = [[step for steps in all_steps for step in steps]]
+    for steps in all_steps:
+        folder = exported_folder(path, build) if readme else scratch_folder(root, build)
         try:
-            for command, lines in steps:
-                shown = "".join(line + "\n" for line in lines)
-                run = subprocess.run(["bash", "-c", command], cwd=folder, stdout=subprocess.PIPE,
-                                     stderr=subprocess.STDOUT, timeout=600)
-                printed = run.stdout.decode("utf-8", "replace")
-                if printed != shown:
-                    faults.append("%s: `%s`\n  shown:   %r\n  printed: %r" %
-                                  (os.path.relpath(path, root), command, shown, printed))
+            faults += run_steps(path, root, steps, folder)
         finally:
             subprocess.run(["rm", "-rf", folder])
     return faults
@@ -124,15 +206,18 @@ def main():
         sys.exit("usage: docs_test.py PROJECT_ROOT BUILD_DIR")
     root, build = os.path.abspath(sys.argv[1]), sys.argv[2]
     faults = []
-    blocks = 0
-    for path in doc_files(root):
-        text = open(path, encoding="utf-8").read()
-        blocks += sum(kind == "console" for _, kind, _ in FENCE.findall(text))
-        faults += check_links(path, text, root)
-        faults += check_version_only_in_console_blocks(path, text, root)
-        faults += check_console_blocks(path, text, root, build)
-    if blocks == 0:
-        faults.append("no console block at all: the convention is gone")
+    for paths, blocks_of in ((doc_files(root), markdown_blocks), (readme_files(root), readme_blocks)):
+        blocks = 0
+        for path in paths:
+            text = open(path, encoding="utf-8").read()
+            blocks += len(blocks_of(text))
+            if path.endswith(".md"):
+                faults += check_links(path, text, root)
+            faults += check_version_only_in_console_blocks(path, text, root)
+            faults += check_console_blocks(path, text, root, build)
+        if blocks == 0:
+            faults.append("no console block at all in %s and the like: the convention is gone" %
+                          os.path.relpath(paths[0], root) if paths else "no files to read")
     for fault in faults:
         print(fault, file=sys.stderr)
     sys.exit(1 if faults else 0)

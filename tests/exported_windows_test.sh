@@ -20,31 +20,39 @@ fail() {
 MINGW_CXX=x86_64-w64-mingw32-g++-posix bash "$root/deploy/export.sh" --only windows "$work" >/dev/null
 windows=$work/windows
 
-# Under a heavy load Wine now and then fails to start a program at all: exit
-# 1 before a byte is written. Such a run is run again, twice at most.
+# Under a heavy load Wine now and then fails by itself: it fails to start a
+# program at all (exit 1 before a byte is written), or complains first on
+# standard error ("wine client error:100: ..."), which no executable writes.
+# Such a run is run again, once, and the test's output says so.
 on_windows() {  # on_windows EXECUTABLE ARGUMENT...
     local status=0 again
-    for again in 1 2 3; do
+    for again in 1 2; do
         status=0
-        "$wine" "$windows/$1.exe" "${@:2}" >stdout 2>stderr || status=$?
-        [ "$status" -eq 1 ] && [ ! -s stdout ] && [ ! -s stderr ] || break
+        "$wine" "$windows/$1.exe" "${@:2}" <"$stdin_file" >stdout 2>stderr || status=$?
+        if [ "$again" -eq 2 ] || ! wine_failed "$status"; then break; fi
+        echo "run again, once: wine failed by itself running $1.exe (exit $status)"
     done
     return "$status"
 }
+wine_failed() {  # wine_failed STATUS: the run that left stdout and stderr was Wine's failure
+    head -n 1 stderr | grep -qE '^wine[: ]' && return 0
+    [ "$1" -eq 1 ] && [ ! -s stdout ] && [ ! -s stderr ]
+}
 on_linux() {  # on_linux EXECUTABLE ARGUMENT...
-    "$build/$1" "${@:2}" >stdout 2>stderr
+    "$build/$1" "${@:2}" <"$stdin_file" >stdout 2>stderr
 }
 
 # RUN EXECUTABLE in a folder that holds the example's three files: what it
 # leaves there, its exit status among them, is the same on both systems.
 alike() {  # alike EXAMPLE STANDARD_INPUT EXECUTABLE ARGUMENT...
-    local example=$1 input=$2 system status
+    local example=$1 system status
+    stdin_file=${2:-/dev/null}  # opened afresh by each run, a run again too
     shift 2
     for system in linux windows; do
         mkdir "$work/run-$system" "$work/run-$system/feedback"
         cp "$root/examples/$example/"*.txt "$work/run-$system/"
         status=0
-        (cd "$work/run-$system" && "on_$system" "$@" <"${input:-/dev/null}") || status=$?
+        (cd "$work/run-$system" && "on_$system" "$@") || status=$?
         echo "$status" >"$work/run-$system/status"
     done
     diff -r "$work/run-linux" "$work/run-windows" >&2 || fail "$* on $example: the Windows build differs"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -149,12 +150,15 @@ void writeCaseFolder(const CheckerCase& row, const std::string& folder) {
     out.writeTo(folder);
 }
 
-std::optional<CheckerCase> readCaseFolder(const std::string& folder, std::string& error) {
-    const fs::path root(folder);
+namespace {
+
+// A case folder whose given files may stand in another folder: a table row's,
+// shared by its columns.
+std::optional<CheckerCase> readCase(const fs::path& root, const fs::path& given, std::string& error) {
     for (const auto& entry : fs::directory_iterator(root)) {
         const std::string name = entry.path().filename().string();
-        if (name != "case" && name != "given" && name != "left" && name != "stdin" && name != "stdout" &&
-            name != "stderr") {
+        if (name != "case" && (name != "given" || given != root / "given") && name != "left" && name != "stdin" &&
+            name != "stdout" && name != "stderr") {
             error = "\"" + name + "\" is no part of a case folder";
             return std::nullopt;
         }
@@ -165,7 +169,7 @@ std::optional<CheckerCase> readCaseFolder(const std::string& folder, std::string
     }
     CheckerCase row;
     row.executable.clear();
-    row.files = filesBelow((root / "given").string());
+    row.files = filesBelow(given.string());
     row.out = readBytes(root / "stdout");
     row.err = readBytes(root / "stderr");
     for (auto& [name, bytes] : filesBelow((root / "left").string())) row.left[name] = std::move(bytes);
@@ -264,6 +268,31 @@ std::optional<CheckerCase> readCaseFolder(const std::string& folder, std::string
     return row;
 }
 
+}  // namespace
+
+std::optional<CheckerCase> readCaseFolder(const std::string& folder, std::string& error) {
+    return readCase(fs::path(folder), fs::path(folder) / "given", error);
+}
+
+std::optional<CheckerCase> readTableCase(const std::string& rowFolder, const std::string& column,
+                                         std::string& error) {
+    const fs::path row(rowFolder);
+    const std::optional<CheckerCase> read = readCase(row / column, row / "given", error);
+    if (!read) error = column + "/" + error;
+    return read;
+}
+
+std::optional<std::string> tableRowFault(const std::string& rowFolder, const std::vector<std::string>& columns) {
+    std::set<std::string> missing(columns.begin(), columns.end());
+    for (const auto& entry : fs::directory_iterator(rowFolder)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "given") continue;
+        if (missing.erase(name) == 0) return "\"" + name + "\" is neither given/ nor a column of the table";
+    }
+    if (!missing.empty()) return "no folder for the column " + *missing.begin() + ": every row runs in every column";
+    return std::nullopt;
+}
+
 void writeSuiteFile(const std::string& suiteFolder, const std::string& testName) {
     const fs::path path = fs::path(suiteFolder) / "suite";
     // A suite written by hand says what it holds: keep that.
@@ -278,4 +307,16 @@ std::optional<std::string> readSuiteFile(const std::string& suiteFolder, std::st
     }
     error = suiteFolder + "/suite must name the test of its cases: \"test NAME\"";
     return std::nullopt;
+}
+
+std::vector<std::string> readSuiteColumns(const std::string& suiteFolder) {
+    std::istringstream lines(readBytes(fs::path(suiteFolder) / "suite"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("columns ", 0) != 0) continue;
+        std::istringstream words(line.substr(8));
+        std::vector<std::string> columns;
+        for (std::string word; words >> word;) columns.push_back(word);
+        return columns;
+    }
+    return {};
 }
