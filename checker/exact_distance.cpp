@@ -14,7 +14,7 @@ struct Binary {
     int exponent;
 };
 
-Binary binaryOf(double v) {
+[[gnu::cold]] Binary binaryOf(double v) {
     assert(float_math::isFinite(v));
     std::uint64_t bits;
     __builtin_memcpy(&bits, &v, sizeof bits);
@@ -26,8 +26,14 @@ Binary binaryOf(double v) {
     return {bits >> 63 ? -mantissa : mantissa, exponent};
 }
 
-// The tolerance as an integer times a power of two.
-const Binary toleranceBinary = binaryOf(tolerance);
+// The tolerance as an integer times a power of two, and the bits of that
+// integer's square: constants, so that no run pays for them at its start.
+constexpr Binary toleranceBinary = {0x14f8b588e368f1, -69};
+static_assert(0x14f8b588e368f1p-69 == tolerance, "the tolerance as t·2^e");
+constexpr int toleranceSquareBits = 105;
+static_assert(0x14f8b588e368f1 >> 52 == 1 && 0x14f8b588e368f1 * 1.0 * 0x14f8b588e368f1 < 0x1p105 &&
+                  0x14f8b588e368f1 * 1.0 * 0x14f8b588e368f1 >= 0x1p104,
+              "t² has 105 bits");
 
 // C · 2^scale, where C = dy·(x - x1) - dx·(y - y1), exactly. Its bits: the
 // coordinates scaled to integers have at most 53 + 971 + 1074 + 1 bits, the
@@ -38,14 +44,14 @@ struct ScaledNumerator {
 };
 
 // The power of two that makes both coordinates integers.
-int scaleOf(Binary bx, Binary by) {
+[[gnu::cold]] int scaleOf(Binary bx, Binary by) {
     int scale = 0;
     if (bx.exponent < scale) scale = bx.exponent;
     if (by.exponent < scale) scale = by.exponent;
     return -scale;
 }
 
-ScaledNumerator scaledNumerator(double x, double y, const std::int32_t* s) {
+[[gnu::cold]] ScaledNumerator scaledNumerator(double x, double y, const std::int32_t* s) {
     const Binary bx = binaryOf(x), by = binaryOf(y);
     const int scale = scaleOf(bx, by);
     const std::int64_t dx = std::int64_t{s[2]} - s[0], dy = std::int64_t{s[3]} - s[1];
@@ -60,22 +66,18 @@ namespace {
 
 __extension__ typedef __int128 Numerator128;
 
-// Scaled coordinates of at most 2^91 and a numerator of at most 2^125: the
-// common case, in 128-bit integers.
-bool narrow(Binary bx, Binary by, int scale) { return bx.exponent + scale <= 38 && by.exponent + scale <= 38 && scale <= 58; }
+// Scaled coordinates below 2^92 (a mantissa times at most 2^38, less an
+// endpoint times at most 2^58) and so a numerator below 2^125: the common
+// case, in 128-bit integers.
+[[gnu::cold]] bool narrow(Binary bx, Binary by, int scale) { return bx.exponent + scale <= 38 && by.exponent + scale <= 38 && scale <= 58; }
 
-int bitLength(std::uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); }
-
-// The bits of t², for T = t·2^e.
-const int toleranceSquareBits = WideInteger::shifted(toleranceBinary.mantissa, 0)
-                                    .times(WideInteger::shifted(toleranceBinary.mantissa, 0))
-                                    .bitLength();
+[[gnu::cold]] int bitLength(std::uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); }
 
 // (C·2^scale)² < t²·(dx² + dy²)·2^(2·scale + 2e), for C > 0 with `bits` bits.
 // A numerator far from T·L in size is decided by bit lengths alone, which
 // keeps a point far out at the cost of its numerator: C'² lies in
 // [2^(2b - 2), 2^(2b)), the right side in [2^(high - 2), 2^high).
-bool squareBelow(const WideInteger& numerator, int bits, int scale, std::int64_t dx, std::int64_t dy) {
+[[gnu::cold]] bool squareBelow(const WideInteger& numerator, int bits, int scale, std::int64_t dx, std::int64_t dy) {
     // Each square is below 2^64, their sum below 2^65.
     const std::uint64_t ax = static_cast<std::uint64_t>(dx < 0 ? -dx : dx), ay = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
     const std::uint64_t xx = ax * ax, yy = ay * ay;
@@ -94,7 +96,7 @@ bool squareBelow(const WideInteger& numerator, int bits, int scale, std::int64_t
 
 }  // namespace
 
-bool exactlyBelowTolerance(double x, double y, const std::int32_t* s) {
+[[gnu::cold]] bool exactlyBelowTolerance(double x, double y, const std::int32_t* s) {
     // The length is positive and so is the tolerance: a point on the line or
     // left of it is inside. Right of it, C < T·L exactly when C² < T²·(dx² + dy²).
     const std::int64_t dx = std::int64_t{s[2]} - s[0], dy = std::int64_t{s[3]} - s[1];
@@ -126,19 +128,19 @@ struct DoubleDouble {
     double lo;
 };
 
-DoubleDouble twoSum(double a, double b) {
+[[gnu::cold]] DoubleDouble twoSum(double a, double b) {
     const double s = a + b, bb = s - a;
     return {s, (a - (s - bb)) + (b - bb)};
 }
 
 // The halves of a double of at most 2^996 in size, of 26 bits each.
-DoubleDouble split(double a) {
+[[gnu::cold]] DoubleDouble split(double a) {
     const double c = rounded(134217729.0 * a);
     const double hi = c - (c - a);
     return {hi, a - hi};
 }
 
-DoubleDouble twoProduct(double a, double b) {
+[[gnu::cold]] DoubleDouble twoProduct(double a, double b) {
     const double p = rounded(a * b);
     const DoubleDouble sa = split(a), sb = split(b);
     const double error = ((rounded(sa.hi * sb.hi) - p) + rounded(sa.hi * sb.lo) + rounded(sa.lo * sb.hi)) +
@@ -147,7 +149,7 @@ DoubleDouble twoProduct(double a, double b) {
 }
 
 // The square root of an exact sum of two squares of at most 2^64 each.
-DoubleDouble lengthOf(double dx, double dy) {
+[[gnu::cold]] DoubleDouble lengthOf(double dx, double dy) {
     const DoubleDouble xx = twoProduct(dx, dx), yy = twoProduct(dy, dy);
     const DoubleDouble sum = twoSum(xx.hi, yy.hi);
     const DoubleDouble s = twoSum(sum.hi, sum.lo + xx.lo + yy.lo);
@@ -158,7 +160,7 @@ DoubleDouble lengthOf(double dx, double dy) {
 }
 
 // (n.hi + n.lo) / (d.hi + d.lo), to within a few units of 2^-100 relative.
-double quotient(DoubleDouble n, DoubleDouble d) {
+[[gnu::cold]] double quotient(DoubleDouble n, DoubleDouble d) {
     const double first = n.hi / d.hi;
     const DoubleDouble back = twoProduct(first, d.hi);
     const double rest = (((n.hi - back.hi) - back.lo) + n.lo) - rounded(first * d.lo);
@@ -167,7 +169,7 @@ double quotient(DoubleDouble n, DoubleDouble d) {
 
 }  // namespace
 
-double faithfulDistance(double x, double y, const std::int32_t* s) {
+[[gnu::cold]] double faithfulDistance(double x, double y, const std::int32_t* s) {
     const ScaledNumerator n = scaledNumerator(x, y, s);
     const double dx = static_cast<double>(std::int64_t{s[2]} - s[0]);
     const double dy = static_cast<double>(std::int64_t{s[3]} - s[1]);

@@ -16,7 +16,7 @@ static_assert(belowTolerance < tolerance, "the double below the tolerance");
 // and the quotient's roundings add 3.05u·|v|; underflows add 2^-1072. So
 //   |v - C/L| <= 3.04u·(|p| + |q|)/length + 3.05u·|v| + 2^-1072,
 // which the bound here exceeds, its own roundings aside, by a quarter at least.
-double boundOfSegment(double x, double y, const std::int32_t* s, double v) {
+[[gnu::cold]] double boundOfSegment(double x, double y, const std::int32_t* s, double v) {
     using signed_distance_detail::rounded;
     const std::int64_t x1 = s[0], y1 = s[1], x2 = s[2], y2 = s[3];
     const double dx = static_cast<double>(x2 - x1), dy = static_cast<double>(y2 - y1);

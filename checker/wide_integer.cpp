@@ -1,6 +1,6 @@
 #include "checker/wide_integer.h"
 
-WideInteger WideInteger::shifted(std::int64_t value, int shift) {
+[[gnu::cold]] WideInteger WideInteger::shifted(std::int64_t value, int shift) {
     assert(shift >= 0 && shift / 32 + 3 <= capacity);
     WideInteger r;
     r.negative_ = value < 0;
@@ -18,7 +18,7 @@ WideInteger WideInteger::shifted(std::int64_t value, int shift) {
     return r;
 }
 
-WideInteger WideInteger::ofHalves(std::uint64_t high, std::uint64_t low) {
+[[gnu::cold]] WideInteger WideInteger::ofHalves(std::uint64_t high, std::uint64_t low) {
     WideInteger r;
     r.limbs_[0] = static_cast<std::uint32_t>(low);
     r.limbs_[1] = static_cast<std::uint32_t>(low >> 32);
@@ -29,12 +29,12 @@ WideInteger WideInteger::ofHalves(std::uint64_t high, std::uint64_t low) {
     return r;
 }
 
-int WideInteger::bitLength() const {
+[[gnu::cold]] int WideInteger::bitLength() const {
     if (size_ == 0) return 0;
     return 32 * (size_ - 1) + (32 - __builtin_clz(limbs_[size_ - 1]));
 }
 
-std::uint64_t WideInteger::bitsFrom(int from) const {
+[[gnu::cold]] std::uint64_t WideInteger::bitsFrom(int from) const {
     assert(from >= 0);
     std::uint64_t bits = 0;
     for (int k = 0; k < 64; k += 32) {
@@ -47,7 +47,7 @@ std::uint64_t WideInteger::bitsFrom(int from) const {
     return bits;
 }
 
-int WideInteger::compareMagnitude(const WideInteger& other) const {
+[[gnu::cold]] int WideInteger::compareMagnitude(const WideInteger& other) const {
     if (size_ != other.size_) return size_ < other.size_ ? -1 : 1;
     for (int i = size_ - 1; i >= 0; --i) {
         if (limbs_[i] != other.limbs_[i]) return limbs_[i] < other.limbs_[i] ? -1 : 1;
@@ -55,7 +55,7 @@ int WideInteger::compareMagnitude(const WideInteger& other) const {
     return 0;
 }
 
-WideInteger WideInteger::sumOfMagnitudes(const WideInteger& a, const WideInteger& b, bool negative) {
+[[gnu::cold]] WideInteger WideInteger::sumOfMagnitudes(const WideInteger& a, const WideInteger& b, bool negative) {
     const WideInteger& longer = a.size_ >= b.size_ ? a : b;
     const WideInteger& shorter = a.size_ >= b.size_ ? b : a;
     assert(longer.size_ < capacity);
@@ -73,7 +73,7 @@ WideInteger WideInteger::sumOfMagnitudes(const WideInteger& a, const WideInteger
     return r;
 }
 
-WideInteger WideInteger::differenceOfMagnitudes(const WideInteger& a, const WideInteger& b, bool negative) {
+[[gnu::cold]] WideInteger WideInteger::differenceOfMagnitudes(const WideInteger& a, const WideInteger& b, bool negative) {
     assert(a.compareMagnitude(b) >= 0);
     WideInteger r;
     std::int64_t borrow = 0;
@@ -90,18 +90,18 @@ WideInteger WideInteger::differenceOfMagnitudes(const WideInteger& a, const Wide
     return r;
 }
 
-WideInteger WideInteger::signedSum(const WideInteger& a, const WideInteger& b, bool flip) {
+[[gnu::cold]] WideInteger WideInteger::signedSum(const WideInteger& a, const WideInteger& b, bool flip) {
     const bool bNegative = b.negative() != flip;
     if (a.negative() == bNegative) return sumOfMagnitudes(a, b, bNegative);
     if (a.compareMagnitude(b) >= 0) return differenceOfMagnitudes(a, b, a.negative());
     return differenceOfMagnitudes(b, a, bNegative);
 }
 
-WideInteger WideInteger::plus(const WideInteger& other) const { return signedSum(*this, other, false); }
+[[gnu::cold]] WideInteger WideInteger::plus(const WideInteger& other) const { return signedSum(*this, other, false); }
 
-WideInteger WideInteger::minus(const WideInteger& other) const { return signedSum(*this, other, true); }
+[[gnu::cold]] WideInteger WideInteger::minus(const WideInteger& other) const { return signedSum(*this, other, true); }
 
-WideInteger WideInteger::times(std::int64_t factor) const {
+[[gnu::cold]] WideInteger WideInteger::times(std::int64_t factor) const {
     const std::uint64_t magnitude = factor < 0 ? 0 - static_cast<std::uint64_t>(factor) : static_cast<std::uint64_t>(factor);
     assert(magnitude <= 0xffffffffu && size_ < capacity);
     WideInteger r;
@@ -118,7 +118,7 @@ WideInteger WideInteger::times(std::int64_t factor) const {
     return r;
 }
 
-WideInteger WideInteger::times(const WideInteger& other) const {
+[[gnu::cold]] WideInteger WideInteger::times(const WideInteger& other) const {
     assert(size_ + other.size_ <= capacity);
     WideInteger r;
     r.size_ = size_ + other.size_;
@@ -137,7 +137,7 @@ WideInteger WideInteger::times(const WideInteger& other) const {
     return r;
 }
 
-WideInteger WideInteger::shiftedLeft(int bits) const {
+[[gnu::cold]] WideInteger WideInteger::shiftedLeft(int bits) const {
     assert(bits >= 0);
     if (size_ == 0) return *this;
     const int whole = bits / 32, part = bits % 32;

@@ -1,6 +1,9 @@
 // A signed integer of up to 4,800 bits in 32-bit limbs, with the few
 // operations the exact judging of a point needs: no allocation, no library,
-// the same result on every build.
+// the same result on every build. Each function is marked cold where it is
+// defined: only the few points near the tolerance reach them, and a cold
+// function compiles for size, in less of the time DMOJ spends compiling the
+// single file for every submission.
 #pragma once
 
 #include <cassert>

@@ -50,6 +50,8 @@ const AtTheBound atTheBound[] = {
     {"exactly the tolerance right of a line", tolerance, 5, {0, 0, 0, 1}, false, "0.0000100000", 1},
     {"the double below it", below, 5, {0, 0, 0, 1}, true, "0.0000100000", 0},
     {"the double above it", above, 5, {0, 0, 0, 1}, false, "0.0000100000", 1},
+    {"3.4e-22 below the tolerance, where the double is the tolerance", 0x1.a36e2eb1c432dp-17, 0, {0, 0, 3, 4}, true,
+     "0.0000100000", 0},
     {"at the tolerance of a line along the x axis", -3, tolerance, {7, 0, 2, 0}, false, "0.0000100000", 1},
     {"the tolerance of one line and inside another", tolerance, 0, {0, 0, 0, 1, 5, 0, 5, 1}, false, "0.0000100000", 1},
     {"far along an empty strip 0.2236 deep, 0.447 outside", 0x1p60, 0x1p59,
@@ -97,8 +99,13 @@ TEST(ExactJudging, TheFigureMovesOnlyToTheExactSide) {
     EXPECT_GT(compareDistanceWith(x, y, s.data(), std::nextafter(m, 0.0)), 0);
     EXPECT_LT(compareDistanceWith(x, y, s.data(), std::nextafter(m, 1.0)), 0);
 
-    // The faithful distance is T + 3.24e-8 here; where it rounds to T itself
-    // or below, the figure is T, the least that fails.
+    // At T exactly, and below it, the double is the exact distance.
+    // 3.4e-22 inside, where the double and the faithful distance are both T:
+    // the figure is the double below it.
+    const std::vector<std::int32_t> tilted = {0, 0, 3, 4};
+    const double near = 0x1.a36e2eb1c432dp-17;
+    ASSERT_EQ(signedDistance(near, 0, tilted.data()), tolerance);
+    EXPECT_EQ(judgedDistance(near, 0, distanceBand(near, 0), tilted.data()), below);
     const std::vector<std::int32_t> strip = {0, 0, 0, 1};
     EXPECT_EQ(judgedDistance(tolerance, 0, distanceBand(tolerance, 0), strip.data()), tolerance);
     EXPECT_EQ(judgedDistance(below, 0, distanceBand(below, 0), strip.data()), below);
