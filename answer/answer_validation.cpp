@@ -122,7 +122,7 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     HeldSegments own, given;
     std::int32_t* segments = nullptr;
     std::int32_t count = -1;  // none given
-    PlacedReading reading(ans, contract.firstLine.nextLine, contract.firstLine.nextByte);
+    PlacedReading reading(ans);
     if (!impossible || !reading.onlyBlanksLeft()) {
         count = readPlacedSegments(contract, ans, reading, own);
         segments = own.data;
@@ -131,7 +131,7 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     }
     if (options.segmentsFile) {
         contract.readingSegmentsFile = true;
-        PlacedReading givenReading(inf, 1, 1);
+        PlacedReading givenReading(inf);
         const std::int32_t givenCount = readPlacedSegments(contract, inf, givenReading, given);
         contract.readingSegmentsFile = false;
         if (count >= 0) {

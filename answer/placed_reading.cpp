@@ -3,72 +3,27 @@
 #include "answer/answer_reading.h"
 #include "answer/quoted_text.h"
 #include "stream/byte_classes.h"
-#include "stream/scan_kernels.h"
-
-#include <cstring>
-
-namespace {
-
-// What a refusal quotes of the data after the segments: enough to recognise it.
-
-// A token the readers accept is the value's canonical decimal form, so its
-// length is the value's.
-std::int64_t decimalLength(std::int32_t value) {
-    std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
-    std::int64_t length = value < 0 ? 2 : 1;
-    for (; magnitude >= 10; magnitude /= 10) ++length;
-    return length;
-}
-
-}  // namespace
-
-std::string placeText(std::int64_t line, std::int64_t byte) {
-    return "line " + std::to_string(line) + ", byte " + std::to_string(byte);
-}
-
-void PlacedReading::skipBlanks() {
-    do {
-        const unsigned char* stop = scan_kernels::nonBlank(in_.next, in_.end);
-        const unsigned char* p = in_.next;
-        // Before the first block the stream holds no buffer at all.
-        while (p != stop) {
-            const void* lineFeed = std::memchr(p, '\n', static_cast<std::size_t>(stop - p));
-            if (lineFeed == nullptr) break;
-            ++line_;
-            column_ = 0;
-            p = static_cast<const unsigned char*>(lineFeed) + 1;
-        }
-        column_ += stop - p;
-        in_.next = stop;
-        if (stop != in_.end) return;
-    } while (in_.refill());
-}
 
 void PlacedReading::markPlace(std::int64_t segment) {
-    placeLine_ = line_;
-    placeByte_ = column_ + 1;
+    placeAt_ = in_.offset();
     segment_ = segment;
 }
 
 std::int32_t PlacedReading::read(std::int64_t index) {
-    skipBlanks();
+    in_.skipBlanks();
     markPlace(index == 0 ? 0 : (index - 1) / 4 + 1);
     const std::int32_t value = in_.readIntegerHeld();
     if (index == 0) count_ = value;
-    column_ += decimalLength(value);
     return value;
 }
 
 std::string PlacedReading::where() const {
-    const std::string place = placeText(placeLine_, placeByte_);
+    const std::string place = in_.placeOf(placeAt_).text();
     if (segment_ == 0) return place;
     return place + " (segment " + std::to_string(segment_) + " of " + std::to_string(count_) + ")";
 }
 
-bool PlacedReading::onlyBlanksLeft() {
-    skipBlanks();
-    return ::onlyBlanksLeft(in_);
-}
+bool PlacedReading::onlyBlanksLeft() { return ::onlyBlanksLeft(in_); }
 
 void PlacedReading::requireNothingAfter(std::int32_t count) {
     if (onlyBlanksLeft()) return;
