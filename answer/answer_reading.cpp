@@ -1,52 +1,36 @@
 #include "answer/answer_reading.h"
 
-#include "answer/placed_reading.h"
 #include "checker/impossible_word.h"
 #include "stream/byte_classes.h"
-#include "stream/scan_kernels.h"
+#include "stream/line_scan.h"
 
 #include <cstdio>
 #include <cstring>
 
 FirstLine readFirstLine(InStream& in, std::size_t kept) {
-    // Run by run up to what ends the line for readString; that byte is put
-    // back, and readString then consumes the line end as it always does.
+    // Up to what ends the line for readString, which then consumes the line
+    // end as it always does; a byte 0 stops the scan where it stands.
+    in.countPlaces();
     FirstLine line;
-    while (in.next != in.end || in.refill()) {
-        const unsigned char* stop = scan_kernels::lineEnd(in.next, in.end);
-        const std::size_t run = static_cast<std::size_t>(stop - in.next);
-        if (const void* zero = std::memchr(in.next, 0, run)) {
-            const std::uint64_t at = line.length + static_cast<std::uint64_t>(static_cast<const unsigned char*>(zero) - in.next);
-            in.next = static_cast<const unsigned char*>(zero) + 1;
-            in.refuse((placeText(1, static_cast<std::int64_t>(at) + 1) +
-                       ": The first line holds a byte 0, which ends it in the checker's messages")
-                          .c_str());
-        }
+    bool zero = false;
+    in.scanToLineEnd([&](const unsigned char* bytes, std::size_t count) {
+        const void* found = std::memchr(bytes, 0, count);
+        const std::size_t run = found == nullptr ? count : static_cast<std::size_t>(static_cast<const unsigned char*>(found) - bytes);
         if (line.start.size() < kept) {
             const std::size_t room = kept - line.start.size();
-            line.start.append(reinterpret_cast<const char*>(in.next), run < room ? run : room);
+            line.start.append(reinterpret_cast<const char*>(bytes), run < room ? run : room);
         }
         line.length += run;
-        in.next = stop;
-        if (stop != in.end) break;
-    }
+        zero = found != nullptr;
+        return run;
+    });
+    const StreamPlace end = in.place();
     const int c = in.readByte();
+    if (zero) in.refuse((end.text() + ": The first line holds a byte 0, which ends it in the checker's messages").c_str());
     if (c == byte_classes::endOfFileMark || c == byte_classes::endOfFileByte) {
-        in.refuse((placeText(1, static_cast<std::int64_t>(line.length) + 1) + ": The first line ends with byte " +
-                   (c == byte_classes::endOfFileMark ? "26" : "255") +
+        in.refuse((end.text() + ": The first line ends with byte " + (c == byte_classes::endOfFileMark ? "26" : "255") +
                    ", which the checker takes for the end of the file")
                       .c_str());
-    }
-    // readString ends the line at a carriage return of its own too, which
-    // starts no line for a jury's editor.
-    int after = '\n';
-    if (c == byte_classes::carriageReturn) {
-        after = in.readByte();
-        if (after != EOF) in.unreadByte();
-    }
-    if (c == EOF || after != '\n') {
-        line.nextLine = 1;
-        line.nextByte = static_cast<std::int64_t>(line.length) + (c == EOF ? 1 : 2);
     }
     if (c != EOF) in.unreadByte();
     in.readString();

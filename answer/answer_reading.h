@@ -20,10 +20,6 @@ inline constexpr std::size_t answerLineKept = 1 << 20;
 struct FirstLine {
     std::string start;
     std::uint64_t length = 0;
-    /// Where the byte after its line end stands, counted from 1 as the
-    /// canonical layout counts: only a line feed starts a line.
-    std::int64_t nextLine = 2;
-    std::int64_t nextByte = 1;
 
     bool whole() const { return length == start.size(); }
     /// The line is `text`, which the start holds whole when the line is.
@@ -31,8 +27,9 @@ struct FirstLine {
 };
 
 /// The first line, exactly as readString reads it and with the same line end
-/// consumed, keeping its first `kept` bytes. Refuses a byte 0 as soon as it
-/// is met, and a byte 26 or 255 that ends the line, naming the byte's place.
+/// consumed, keeping its first `kept` bytes; the stream counts places from
+/// here on. Refuses a byte 0 as soon as it is met, and a byte 26 or 255 that
+/// ends the line, naming the byte's place.
 FirstLine readFirstLine(InStream& in, std::size_t kept = answerLineKept);
 
 /// The warning for a first line that is Impossible but for the letter case

@@ -118,7 +118,7 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     contract.firstLine = readFirstLine(ans, kept);
     refuseEmptyAnswer(ans);
     if (beginsWithByteOrderMark(contract.firstLine.start)) {
-        contract.invalid(placeText(1, 1) + ": " + byteOrderMarkReason);
+        contract.invalid(StreamPlace{1, 1}.text() + ": " + byteOrderMarkReason);
     }
     if (options.pointLine) requirePointLine(contract, contract.firstLine, *options.pointLine);
     const bool impossible = contract.firstLine.is(impossibleWord);
@@ -127,14 +127,14 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     const std::optional<UnrepeatedBytes> unrepeated =
         findUnrepeatedBytes(contract.firstLine.start, contract.firstLine.whole());
     if (report.firstLineWarning.empty() && unrepeated) {
-        report.firstLineWarning = placeText(1, unrepeated->byte) + ": the first line " + unrepeated->what +
+        report.firstLineWarning = StreamPlace{1, unrepeated->byte}.text() + ": the first line " + unrepeated->what +
                                   ", which the contestant's output must repeat byte for byte";
     }
 
     HeldSegments own, given;
     std::int32_t* segments = nullptr;
     std::int32_t count = -1;  // none given
-    PlacedReading reading(ans, contract.firstLine.nextLine, contract.firstLine.nextByte);
+    PlacedReading reading(ans);
     if (!impossible || !reading.onlyBlanksLeft()) {
         count = readPlacedSegments(contract, ans, reading, own);
         segments = own.data;
@@ -143,7 +143,7 @@ void validateAnswer(AnswerContract& contract, const ValidationOptions& options) 
     }
     if (options.segmentsFile) {
         contract.readingSegmentsFile = true;
-        PlacedReading givenReading(inf, 1, 1);
+        PlacedReading givenReading(inf);
         const std::int32_t givenCount = readPlacedSegments(contract, inf, givenReading, given);
         contract.readingSegmentsFile = false;
         if (count >= 0) {

@@ -45,33 +45,15 @@ std::string quoted(const std::string& start, std::int64_t length) {
     return quotedText(start, static_cast<std::uint64_t>(length));
 }
 
-// The end of the line at `p` (after its line feed) when it holds `n`
-// integers in canonical decimal form within 32 bits, separated by single
-// spaces, and ends with a line feed before the block's end; null otherwise,
-// for the byte-by-byte reading to find the fault or to cross the block's end.
-// The zero bytes after a block stop every scan there.
-const unsigned char* canonicalLine(const unsigned char* p, int n, std::int64_t* values) {
-    for (int k = 0; k < n; ++k) {
-        const bool negative = *p == '-';
-        p += negative;
-        const unsigned char* const digits = p;
-        std::uint64_t magnitude = 0;  // wraps only on tokens refused for their length
-        while (static_cast<unsigned>(*p - '0') <= 9) magnitude = magnitude * 10 + (*p++ - '0');
-        const std::ptrdiff_t length = p - digits;
-        if (length == 0 || length > 10 || (*digits == '0' && length > 1)) return nullptr;
-        if (magnitude > static_cast<std::uint64_t>(int32Bound) - (negative ? 0 : 1) || (negative && magnitude == 0)) {
-            return nullptr;
-        }
-        values[k] = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-        if (*p++ != (k + 1 < n ? ' ' : '\n')) return nullptr;
-    }
-    return p;
-}
-
 class LayoutScan {
 public:
     LayoutScan(InStream& in, const std::string* pointLine, std::FILE* copy)
-        : in_(in), pointLine_(pointLine), copy_(copy), copiedUpTo_(in.next) {}
+        : in_(in), pointLine_(pointLine) {
+        in_.copyBlocksTo(copy);
+    }
+    ~LayoutScan() { in_.copyBlocksTo(nullptr); }
+    LayoutScan(const LayoutScan&) = delete;
+    LayoutScan& operator=(const LayoutScan&) = delete;
 
     std::optional<LayoutFault> run() {
         // A file with no byte at all is no answer, whatever its layout: the
@@ -112,18 +94,9 @@ private:
         return c_;
     }
 
-    // The next byte of the stream; a block is copied once it is read through,
-    // just before the next one takes its place.
-    int take() {
-        if (in_.next != in_.end) return *in_.next++;
-        // Before the first block there is no buffer at all, and nothing to copy.
-        if (copy_ != nullptr && in_.end != copiedUpTo_) {
-            std::fwrite(copiedUpTo_, 1, static_cast<std::size_t>(in_.end - copiedUpTo_), copy_);
-        }
-        const int c = in_.readByte();
-        copiedUpTo_ = c == EOF ? in_.end : in_.next - 1;
-        return c;
-    }
+    // The next byte of the stream, which copies each block once it is read
+    // through, just before the next one takes its place.
+    int take() { return in_.readByte(); }
 
     void nextLine() {
         ++line_;
@@ -186,11 +159,12 @@ private:
         if (c_ != EOF) {
             // Nearly every line of a big answer is whole in the block and right:
             // passed in place, without a look at each byte's place in the line.
-            if (const unsigned char* lineEnd = canonicalLine(in_.next - 1, n, values)) {
-                in_.next = lineEnd;
+            in_.unreadByte();
+            if (in_.readCanonicalLine(n, values)) {
                 nextLine();
                 return true;
             }
+            in_.readByte();
         }
         if (isBlank(c_)) return fault(byte_, "expected no blank at the start of a line, found " + describe(c_));
         if (!isTokenByte(c_)) return fault(byte_, "expected " + lineName(segment) + ", found " + describeAtLineStart(c_));
@@ -279,8 +253,6 @@ private:
 
     InStream& in_;
     const std::string* pointLine_;
-    std::FILE* copy_;
-    const unsigned char* copiedUpTo_;  // the first byte of the block in hand not yet copied
     int c_ = EOF;
     std::int64_t line_ = 1;
     std::int64_t byte_ = 0;
@@ -293,7 +265,7 @@ private:
 }  // namespace
 
 std::string LayoutFault::message() const {
-    return "line " + std::to_string(line) + ", byte " + std::to_string(byte) + ": " + what;
+    return StreamPlace{line, byte}.text() + ": " + what;
 }
 
 std::optional<LayoutFault> findLayoutFault(InStream& in, const std::string* pointLine, std::FILE* copy) {

@@ -7,7 +7,8 @@
 // decimal form within 32 bits separated by single spaces; every line ends
 // with one line feed, and nothing follows the last. The checker reads far
 // more loosely; this scan is the validator's alone and reads the bytes
-// through the stream's byte layer only, never through its readers.
+// through the stream's byte layer, and a whole line of integers through the
+// stream's canonical line, never through the checker's readers.
 #pragma once
 
 #include "stream/in_stream.h"

@@ -1,7 +1,7 @@
 // The answer's segments read as the checker reads them, each integer's place
 // kept as it goes, so that a refusal names the line and the byte where the
 // refused token starts (or the end of the file stands), counted from 1 as the
-// canonical layout counts them, and the segment it belongs to.
+// stream counts them, and the segment it belongs to.
 #pragma once
 
 #include "checker/held_segment_reading.h"
@@ -10,13 +10,10 @@
 #include <cstdint>
 #include <string>
 
-/// "line L, byte B", the place of a byte as every placed reason names it.
-std::string placeText(std::int64_t line, std::int64_t byte);
-
 class PlacedReading : public HeldIntegerSource {
 public:
-    /// `in` stands at byte `byte` of line `line`.
-    PlacedReading(InStream& in, std::int64_t line, std::int64_t byte) : in_(in), line_(line), column_(byte - 1) {}
+    /// Reads `in`, which counts its places from its start on.
+    explicit PlacedReading(InStream& in) : in_(in) { in.countPlaces(); }
 
     std::int32_t read(std::int64_t index) override;
     /// Where the last integer read, or the data after the segments, starts:
@@ -30,14 +27,10 @@ public:
     void requireNothingAfter(std::int32_t count);
 
 private:
-    /// Consumes blanks as the readers skip them, counting lines.
-    void skipBlanks();
     void markPlace(std::int64_t segment);
 
     InStream& in_;
-    std::int64_t line_;
-    std::int64_t column_;  // bytes of the line consumed
-    std::int64_t placeLine_ = 0, placeByte_ = 0;
+    std::int64_t placeAt_ = 0;  // the offset of the place, worked out into a line and a byte when named
     std::int64_t segment_ = 0;  // of the place; 0 for none
     std::int64_t count_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "region/wide_int.h"
 
+#include <cassert>
 #include <vector>
 
 namespace deepest_point_detail {
@@ -331,6 +332,9 @@ void seed(std::vector<FineLine>& working, const std::int32_t* segments, std::int
 
 Refined refineBasis(const std::int32_t* segments, std::int32_t count, const Frame& frame, const std::int32_t* members,
                     int size, const Point& found) {
+    // A basis is two opposite lines or three that span the plane, or fewer
+    // where the box's sides stand in it.
+    assert(size >= 0 && size <= 3);
     std::vector<FineLine> working;
     for (int m = 0; m < size; ++m) {
         working.push_back(fineLineOf(lineOf(segments + 4 * static_cast<std::size_t>(members[m]), frame), members[m]));

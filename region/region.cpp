@@ -1,6 +1,7 @@
 #include "region/region.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace {
@@ -231,6 +232,10 @@ Region::Walk Region::walk(const ClipBox& box, std::int32_t* decisive) const {
                 }
                 break;
             }
+            // A kept corner turns the envelope's way: no two lines of one
+            // slope, and the last rises above its neighbours' crossing.
+            assert(hull.empty() || turn(back, h) != 0);
+            assert(hull.size() < 2 || sideOfCrossing(back, line(hull[hull.size() - 2]), h) < 0);
             hull.push_back(r);
             back = h;
         };

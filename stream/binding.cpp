@@ -7,7 +7,8 @@
 
 InStream::InStream()
     : file(nullptr), fileName(), path(), mode(modeInput), buffer(nullptr), next(nullptr), end(nullptr), blockSize(0),
-      exhausted(false), anyByteRead(false) {}
+      exhausted(false), anyByteRead(false), blockOffset(0), countingPlaces(false), countedTo(0), linesCounted(0),
+      lastLineStart(0), copy(nullptr), copiedTo(nullptr) {}
 
 // The verdict routine closes the file just before exit; a destructor that closed
 // it too would act on a handle that is already gone.

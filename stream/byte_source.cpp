@@ -9,7 +9,6 @@ namespace {
 // that a block stays in the cache while the readers go over it.
 constexpr std::size_t defaultBlockSize = 64 * 1024;
 std::size_t blockSizeForNewStreams = defaultBlockSize;
-constexpr std::size_t keptBytes = 2;
 // Zero bytes after the block: scans for digits or blanks stop there without a
 // test of the block's end, and a 16-byte load from any byte of the block, or
 // from the one after a sign at its end, stays inside the buffer.
@@ -21,20 +20,77 @@ void setStreamBlockSize(std::size_t bytes) { blockSizeForNewStreams = bytes == 0
 
 std::size_t streamBlockSize() { return blockSizeForNewStreams; }
 
+std::string StreamPlace::text() const { return "line " + std::to_string(line) + ", byte " + std::to_string(byte); }
+
 void InStream::startReading() {
-    next = end = buffer;
     exhausted = false;
     anyByteRead = false;
+    blockOffset = 0;
+    countedTo = 0;
+    linesCounted = 0;
+    lastLineStart = 0;
+    copy = nullptr;
+    copiedTo = nullptr;
     if (blockSize != blockSizeForNewStreams) {
         // A buffer of an earlier binding is of the wrong size for this one.
         delete[] buffer;
         buffer = nullptr;
-        next = end = nullptr;
         blockSize = blockSizeForNewStreams;
+    }
+    // An empty block at offset 0, from which the first refill reads the file.
+    next = end = buffer == nullptr ? nullptr : buffer + keptBytes;
+}
+
+void InStream::countPlaces() {
+    // Places are counted from the file's start, so nothing may have gone by.
+    assert(countingPlaces || !anyByteRead);
+    countingPlaces = true;
+}
+
+void InStream::countUpTo(std::int64_t upTo) {
+    const unsigned char* p = buffer + keptBytes + (countedTo - blockOffset);
+    const unsigned char* const stop = buffer + keptBytes + (upTo - blockOffset);
+    countedTo = upTo;
+    while (p < stop) {
+        const void* lineFeed = std::memchr(p, '\n', static_cast<std::size_t>(stop - p));
+        if (lineFeed == nullptr) break;
+        p = static_cast<const unsigned char*>(lineFeed) + 1;
+        ++linesCounted;
+        lastLineStart = offsetOf(p);
     }
 }
 
+StreamPlace InStream::placeOf(std::int64_t at) {
+    assert(countingPlaces && at <= offset());
+    if (next == nullptr) return {};
+    // The bytes that a put-back may read again are counted afresh each time.
+    const std::int64_t settled = offset() - static_cast<std::int64_t>(keptBytes);
+    const std::int64_t upTo = at < settled ? at : settled;
+    if (upTo > countedTo) countUpTo(upTo);
+    // No line feed lies between a place before the bytes counted and them.
+    std::int64_t lines = linesCounted, lineStart = lastLineStart;
+    for (std::int64_t o = countedTo; o < at; ++o) {
+        if (buffer[keptBytes + (o - blockOffset)] == '\n') {
+            ++lines;
+            lineStart = o + 1;
+        }
+    }
+    assert(lineStart <= at);
+    return {lines + 1, at - lineStart + 1};
+}
+
+void InStream::copyBlocksTo(std::FILE* to) {
+    copy = to;
+    copiedTo = next;
+}
+
 bool InStream::refill() {
+    // Every byte of the block must be consumed: the refill keeps only two.
+    assert(next == end);
+    if (copy != nullptr && copiedTo != nullptr && copiedTo != end) {
+        std::fwrite(copiedTo, 1, static_cast<std::size_t>(end - copiedTo), copy);
+        copiedTo = end;
+    }
     if (exhausted || file == nullptr) return false;
     if (buffer == nullptr) {
         // Taken at the first read, so that a stream never read costs nothing.
@@ -42,13 +98,18 @@ bool InStream::refill() {
         // The C stream's own buffer would only copy every byte once more.
         std::setvbuf(file, nullptr, _IONBF, 0);
     } else {
+        if (countingPlaces && offsetOf(next) - static_cast<std::int64_t>(keptBytes) > countedTo) {
+            countUpTo(offsetOf(next) - static_cast<std::int64_t>(keptBytes));
+        }
         const std::size_t held = static_cast<std::size_t>(next - buffer);
         const std::size_t kept = held < keptBytes ? held : keptBytes;
+        blockOffset = offsetOf(end);
         std::memmove(buffer + keptBytes - kept, next - kept, kept);
     }
     const std::size_t got = std::fread(buffer + keptBytes, 1, blockSize, file);
     next = buffer + keptBytes;
     end = next + got;
+    copiedTo = next;
     std::memset(buffer + keptBytes + got, 0, padding);
     // A short block is the end of the file or a read error; either way no
     // later read is tried, as a byte reader would meet the end from then on.

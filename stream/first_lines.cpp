@@ -1,5 +1,6 @@
 #include "stream/first_lines.h"
 
+#include "stream/buffer_access.h"
 #include "stream/line_scan.h"
 #include "stream/scan_kernels.h"
 
@@ -55,18 +56,21 @@ std::uint64_t finishLine(InStream& in, Kept& kept, Kept& around) {
 // them in `tail`. Blocks are refilled answer first.
 std::uint64_t readCommonStart(InStream& answer, InStream& output, Kept& expected, Kept& found, std::string& tail,
                               std::size_t tailBound) {
+    using Access = stream_detail::BufferAccess;
+    const unsigned char*& answerNext = Access::next(answer);
+    const unsigned char*& outputNext = Access::next(output);
     std::uint64_t common = 0;
     for (;;) {
-        if (answer.next == answer.end && !answer.refill()) return common;
-        if (output.next == output.end && !output.refill()) return common;
+        if (answerNext == Access::end(answer) && !Access::refill(answer)) return common;
+        if (outputNext == Access::end(output) && !Access::refill(output)) return common;
         const std::size_t inHand = static_cast<std::size_t>(
-            smaller(answer.end - answer.next, output.end - output.next));
-        const std::size_t run = scan_kernels::equalLineRun(answer.next, output.next, inHand);
-        expected.take(answer.next, run);
-        found.take(answer.next, run);
-        keepLast(tail, tailBound, answer.next, run);
-        answer.next += run;
-        output.next += run;
+            smaller(Access::end(answer) - answerNext, Access::end(output) - outputNext));
+        const std::size_t run = scan_kernels::equalLineRun(answerNext, outputNext, inHand);
+        expected.take(answerNext, run);
+        found.take(answerNext, run);
+        keepLast(tail, tailBound, answerNext, run);
+        answerNext += run;
+        outputNext += run;
         common += run;
         if (run != inHand) return common;
     }

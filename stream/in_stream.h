@@ -7,6 +7,7 @@
 // its own stream, which ends the whole run.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +35,20 @@ enum TMode : std::int32_t {
     modeAnswer = 2,
 };
 
+/// Where a byte of a file stands, counted from 1 as a jury's editor counts:
+/// only a line feed starts a line.
+struct StreamPlace {
+    std::int64_t line = 1;
+    std::int64_t byte = 1;
+
+    /// "line L, byte B", as every placed message names a place.
+    std::string text() const;
+};
+
+namespace stream_detail {
+struct BufferAccess;
+}
+
 class InStream {
 public:
     InStream();
@@ -46,29 +61,51 @@ public:
     std::string path;      // the path opened, as given
     TMode mode;
 
-    // The byte layer. The bytes of [next, end) are read but not yet consumed;
-    // the two bytes before next are always kept, so that up to two bytes can
-    // be put back across a refill, and, once a block is read, 32 zero bytes
-    // that are not part of the file follow end.
-    unsigned char* buffer;
-    const unsigned char* next;
-    const unsigned char* end;
-    std::size_t blockSize;  // taken at binding
-    bool exhausted;  // the file's end (or a read error) has been met
-    bool anyByteRead;  // a block has brought at least one byte
-
     /// The next byte, 0 to 255, or EOF at the end; consumed.
     int readByte() { return next != end ? *next++ : readByteAfterRefill(); }
     /// Puts back the byte last read (never EOF); at most two in a row.
-    void unreadByte() { --next; }
-    /// Reads the next block after the bytes in hand; false at the end of the file.
-    bool refill();
+    void unreadByte() {
+        // The two bytes before next are the only ones kept across a refill.
+        assert(next != nullptr && next > buffer);
+        --next;
+    }
     /// Makes the stream read its (newly bound) file from the start, in blocks of
-    /// the size set for new streams.
+    /// the size set for new streams; places, where counted, start again.
     void startReading();
-    int readByteAfterRefill();
     /// True once the end has been met with no byte before it: the file holds none.
     bool metEndBeforeAnyByte() const { return exhausted && !anyByteRead; }
+    /// The size of the blocks the stream reads in, taken at binding.
+    std::size_t blockBytes() const { return blockSize; }
+
+    /// From now on the stream counts where each byte stands, from the first of
+    /// its file: called before the first read, or again at any time after,
+    /// which changes nothing. Readers that do not ask pay nothing for it.
+    void countPlaces();
+    /// The offset in the file of the next byte to be read.
+    std::int64_t offset() const { return next == nullptr ? 0 : offsetOf(next); }
+    /// Where the byte at offset `at` stands, for a byte at or before the next
+    /// to be read with no line feed between them (the start of a token read
+    /// since); the stream must count places. Asked only for what a message
+    /// names, so that readers pay nothing for places until then.
+    StreamPlace placeOf(std::int64_t at);
+    /// Where the next byte to be read stands.
+    StreamPlace place() { return placeOf(offset()); }
+    /// From the next byte on, each block is written to `copy` once the readers
+    /// are through it, so that it holds the file when they meet its end, and
+    /// no more than they read; a null `copy` stops the copying.
+    void copyBlocksTo(std::FILE* copy);
+    /// Reads a line that holds `count` integers in canonical decimal form
+    /// within 32 bits, separated by single spaces and ended by a line feed,
+    /// into `values`, when the whole line is in the block in hand; false, with
+    /// nothing consumed, for any other line, and at a block's end, where a
+    /// byte-by-byte reading must find the fault or cross it.
+    bool readCanonicalLine(int count, std::int64_t* values);
+    /// Hands the bytes up to the end of the line (LF, CR, 26, 255 or the end
+    /// of the file), which is left unread, to `sink(bytes, count)` in runs, in
+    /// place. The sink returns how many of the run's bytes it takes; where it
+    /// takes fewer, the scan stops after them. Defined in stream/line_scan.h.
+    template <typename Sink>
+    void scanToLineEnd(Sink&& sink);
 
     // Binding runs once a run, so it is marked cold: built for size, off the
     // readers' paths, and in less of the compiler's time for the judges that
@@ -131,6 +168,41 @@ public:
     /// Ends the run as a fail through the stop handler: the file is there but
     /// the system cannot hand it over.
     [[noreturn, gnu::cold]] void fail(const char* message);
+
+private:
+    // The stream module's own readers scan the buffer in place through it.
+    friend struct stream_detail::BufferAccess;
+
+    /// Reads the next block after the bytes in hand, which must all have been
+    /// consumed; false at the end of the file.
+    bool refill();
+    int readByteAfterRefill();
+    /// Counts the line feeds before offset `upTo` of the file not yet counted.
+    void countUpTo(std::int64_t upTo);
+    /// The offset in the file of a byte in the buffer.
+    std::int64_t offsetOf(const unsigned char* p) const { return blockOffset + (p - (buffer + keptBytes)); }
+    static constexpr std::size_t keptBytes = 2;
+
+    // The byte layer. The bytes of [next, end) are read but not yet consumed;
+    // the two bytes before next are always kept, so that up to two bytes can
+    // be put back across a refill, and, once a block is read, 32 zero bytes
+    // that are not part of the file follow end.
+    unsigned char* buffer;
+    const unsigned char* next;
+    const unsigned char* end;
+    std::size_t blockSize;  // taken at binding
+    bool exhausted;  // the file's end (or a read error) has been met
+    bool anyByteRead;  // a block has brought at least one byte
+
+    std::int64_t blockOffset;  // of the block's first byte in the file
+    // Places, when counted: the bytes before countedTo are counted, and
+    // countedTo never passes the bytes that a put-back may read again.
+    bool countingPlaces;
+    std::int64_t countedTo;      // an offset in the file
+    std::int64_t linesCounted;   // line feeds before countedTo
+    std::int64_t lastLineStart;  // offset of the byte after the last of them
+    std::FILE* copy;
+    const unsigned char* copiedTo;  // the first byte of the block in hand not yet copied
 };
 
 /// Why a stream ends the run: its bytes are not what a reader was asked for,

@@ -1,11 +1,28 @@
-// Private to the stream module: the one way a line is taken from a stream's
-// buffer, shared by the line reader and the side-by-side read of two lines.
+// The one way a line is taken from a stream's buffer: what ends a line, read
+// in place, for the line reader, the side-by-side read of two lines and the
+// validator's reading of a first line.
 #pragma once
 
 #include "stream/in_stream.h"
 #include "stream/scan_kernels.h"
 
 #include <cstddef>
+
+template <typename Sink>
+void InStream::scanToLineEnd(Sink&& sink) {
+    do {
+        const unsigned char* stop = scan_kernels::lineEnd(next, end);
+        // Before the first block there is no buffer at all, and no run to hand on.
+        if (stop != next) {
+            const std::size_t run = static_cast<std::size_t>(stop - next);
+            const std::size_t taken = sink(next, run);
+            assert(taken <= run);
+            next += taken;
+            if (taken != run) return;
+        }
+        if (stop != end) return;
+    } while (refill());
+}
 
 namespace line_scan {
 
@@ -14,16 +31,11 @@ namespace line_scan {
 /// end that follows at once.
 template <typename Sink>
 void scanLine(InStream& in, Sink&& sink) {
-    do {
-        const unsigned char* stop = scan_kernels::lineEnd(in.next, in.end);
-        // Before the first block there is no buffer at all, and no run to hand on.
-        if (stop != in.next) sink(in.next, static_cast<std::size_t>(stop - in.next));
-        in.next = stop;
-        if (stop != in.end) {
-            ++in.next;
-            break;
-        }
-    } while (in.refill());
+    in.scanToLineEnd([&](const unsigned char* bytes, std::size_t count) {
+        sink(bytes, count);
+        return count;
+    });
+    in.readByte();
     in.eoln();
 }
 

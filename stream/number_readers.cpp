@@ -1,7 +1,8 @@
 #include "stream/in_stream.h"
 
+#include "stream/buffer_access.h"
 #include "stream/byte_classes.h"
-#include "stream/digit_run.h"
+#include "stream/canonical_int32.h"
 #include "stream/real_summary.h"
 #include "stream/scan_kernels.h"
 #include "stream/token_scan.h"
@@ -111,18 +112,20 @@ std::int32_t readIntegerInFull(InStream& in) {
 // no more than `limit` bytes of it: false when a byte of the token lies past
 // them, which is left unread.
 bool readHeldToken(InStream& in, std::string& token, std::size_t limit) {
+    using Access = stream_detail::BufferAccess;
+    const unsigned char*& next = Access::next(in);
     for (;;) {
-        const unsigned char* stop = scan_kernels::tokenEnd(in.next, in.end);
-        const std::size_t run = static_cast<std::size_t>(stop - in.next);
+        const unsigned char* stop = scan_kernels::tokenEnd(next, Access::end(in));
+        const std::size_t run = static_cast<std::size_t>(stop - next);
         const std::size_t room = limit - token.size();
         if (run > room) {
-            token.append(reinterpret_cast<const char*>(in.next), room);
-            in.next += room;
+            token.append(reinterpret_cast<const char*>(next), room);
+            next += room;
             return false;
         }
-        token.append(reinterpret_cast<const char*>(in.next), run);
-        in.next = stop;
-        if (stop != in.end || !in.refill()) return true;
+        token.append(reinterpret_cast<const char*>(next), run);
+        next = stop;
+        if (stop != Access::end(in) || !Access::refill(in)) return true;
     }
 }
 
@@ -146,23 +149,23 @@ std::int32_t readIntegerHeldInFull(InStream& in) {
 // goes the general way from the same place, with nothing consumed but blanks.
 template <std::int32_t (*readInFull)(InStream&)>
 std::int32_t readIntegerWith(InStream& in) {
-    const unsigned char*& next = in.next;
-    const unsigned char* const end = in.end;
+    const unsigned char*& next = stream_detail::BufferAccess::next(in);
+    const unsigned char* const end = stream_detail::BufferAccess::end(in);
     if (next == end) return readInFull(in);
     // The zero bytes after the block end the blank scan and the digit run (see in_stream.h).
     const unsigned char* p = next;
     while (byte_classes::isBlank(*p)) ++p;
     next = p;
+    // The rule of canonical_int32::read, its tests in the order that lets the
+    // loop over an answer's coordinates compile as tightly as it can.
     const bool negative = *p == '-';
     const unsigned char* const digits = p + negative;
     const unsigned count = digit_run::length(digits);
     const unsigned char* const q = digits + count;
-    const bool common = q < end && byte_classes::is(*q, byte_classes::endsToken) && count - 1 < 10 &&
-                        (*digits != '0' || (count == 1 && !negative));
-    if (common) {
+    if (q < end && byte_classes::is(*q, byte_classes::endsToken) && canonical_int32::formHolds(digits, count, negative)) {
         const std::int64_t magnitude = static_cast<std::int64_t>(digit_run::value(digits, count));
         const std::int64_t value = negative ? -magnitude : magnitude;
-        if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
+        if (canonical_int32::inRange(value)) {
             next = q;
             return static_cast<std::int32_t>(value);
         }
@@ -175,3 +178,19 @@ std::int32_t readIntegerWith(InStream& in) {
 std::int32_t InStream::readInteger() { return readIntegerWith<readIntegerInFull>(*this); }
 
 std::int32_t InStream::readIntegerHeld() { return readIntegerWith<readIntegerHeldInFull>(*this); }
+
+bool InStream::readCanonicalLine(int count, std::int64_t* values) {
+    // The zero bytes after the block stop every scan there, short of a line feed.
+    if (next == nullptr) return false;
+    const unsigned char* p = next;
+    for (int k = 0; k < count; ++k) {
+        std::int32_t value;
+        const unsigned char* const q = canonical_int32::read(p, value);
+        if (q == nullptr || *q != (k + 1 < count ? ' ' : '\n')) return false;
+        values[k] = value;
+        p = q + 1;
+    }
+    assert(p <= end);
+    next = p;
+    return true;
+}

@@ -3,6 +3,7 @@
 // any length is read in the memory of one block and of that start.
 #pragma once
 
+#include "stream/buffer_access.h"
 #include "stream/in_stream.h"
 #include "stream/scan_kernels.h"
 
@@ -22,12 +23,14 @@ template <typename Sink>
 void scanToken(InStream& in, Sink&& sink) {
     const unsigned char first = static_cast<unsigned char>(in.readByte());
     sink(&first, 1);
+    using Access = stream_detail::BufferAccess;
+    const unsigned char*& next = Access::next(in);
     do {
-        const unsigned char* stop = scan_kernels::tokenEnd(in.next, in.end);
-        if (stop != in.next) sink(in.next, static_cast<std::size_t>(stop - in.next));
-        in.next = stop;
-        if (stop != in.end) return;
-    } while (in.refill());
+        const unsigned char* stop = scan_kernels::tokenEnd(next, Access::end(in));
+        if (stop != next) sink(next, static_cast<std::size_t>(stop - next));
+        next = stop;
+        if (stop != Access::end(in)) return;
+    } while (Access::refill(in));
 }
 
 /// The start of a token, up to quotedTokenBytes, and the count of its bytes.
@@ -44,6 +47,7 @@ public:
             held_.reserve(quotedTokenBytes + messageBytes);
         }
         held_.append(reinterpret_cast<const char*>(bytes), taken);
+        assert(held_.size() <= quotedTokenBytes);
     }
     const std::string& held() const { return held_; }
     /// True when bytes of the token lie past those held.

@@ -113,13 +113,56 @@ TEST_P(BlockBoundaries, ReadsMatchTheReferenceAtEveryBlockSize) {
         }
         EXPECT_EQ(restOf(fast.in), reference.rest());
         if (!row.bytes.empty()) {
-            EXPECT_EQ(fast.in.blockSize, block);
+            EXPECT_EQ(fast.in.blockBytes(), block);
         }
         std::fclose(reference.file);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BlockBoundaries, testing::ValuesIn(straddleRows), ROW_NAMES);
+
+// Places as an editor counts them, only a line feed starting a line, held to
+// a count of each byte read: across blocks, after bytes put back over a
+// block's end, and for the start of a token read since.
+TEST(BlockBoundaries, PlacesCountedAsTheBytesGoBy) {
+    std::mt19937 random(17);
+    const char alphabet[] = {'\n', '\r', ' ', 'x', '7'};
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes(random() % 80, 'x');
+        for (char& c : bytes) c = alphabet[random() % sizeof alphabet];
+        for (std::size_t block : {1, 2, 3, 7, 64 * 1024}) {
+            SCOPED_TRACE(testing::Message() << "bytes \"" << bytes << "\", block of " << block);
+            ScopedBlockSize size(block);
+            BytesStream s(bytes);
+            s.in.countPlaces();
+            std::vector<StreamPlace> places(bytes.size() + 1);  // of each byte, and of the end
+            for (std::size_t i = 0; i < bytes.size(); ++i) {
+                places[i + 1] = bytes[i] == '\n' ? StreamPlace{places[i].line + 1, 1}
+                                                 : StreamPlace{places[i].line, places[i].byte + 1};
+            }
+            std::size_t at = 0, tokenStart = 0;
+            while (at < bytes.size()) {
+                const StreamPlace place = s.in.place();
+                ASSERT_EQ(place.line, places[at].line) << "at " << at;
+                ASSERT_EQ(place.byte, places[at].byte) << "at " << at;
+                const StreamPlace start = s.in.placeOf(static_cast<std::int64_t>(tokenStart));
+                ASSERT_EQ(start.line, places[tokenStart].line) << "token at " << tokenStart;
+                ASSERT_EQ(start.byte, places[tokenStart].byte) << "token at " << tokenStart;
+                s.in.readByte();
+                ++at;
+                if (bytes[at - 1] == '\n') tokenStart = at;
+                if (at + 1 < bytes.size() && random() % 3 == 0) {
+                    // Two more read and put back, the most a reader puts back.
+                    s.in.readByte();
+                    s.in.readByte();
+                    s.in.unreadByte();
+                    s.in.unreadByte();
+                }
+            }
+            EXPECT_EQ(s.in.place().text(), places[bytes.size()].text());
+        }
+    }
+}
 
 // The first lines of the answer and the output read side by side: one row
 // gives both files, the bound on what is kept, and what must come out.
@@ -176,8 +219,8 @@ TEST_P(ReadFirstLines, ComparesAndKeepsWhatTheMessageShows) {
     EXPECT_EQ(restOf(answer.in), row.answerRest);
     EXPECT_EQ(restOf(output.in), row.outputRest);
     // The runs with small blocks must read in them, whatever ran before.
-    EXPECT_EQ(answer.in.blockSize, blockSizeOfTheRun());
-    EXPECT_EQ(output.in.blockSize, blockSizeOfTheRun());
+    EXPECT_EQ(answer.in.blockBytes(), blockSizeOfTheRun());
+    EXPECT_EQ(output.in.blockBytes(), blockSizeOfTheRun());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReadFirstLines, testing::ValuesIn(firstLinesRows), ROW_NAMES);
