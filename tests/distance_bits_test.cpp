@@ -38,15 +38,25 @@ std::int32_t nearTheLimit(std::mt19937_64& random) {
     return static_cast<std::int32_t>(random() % 2 ? -2147483648LL + offset : 2147483647LL - offset);
 }
 
-// One segment with its endpoints near the limits of 32 bits and a point whose
+// The points the judging decides exactly, then random ones: one segment with
+// its endpoints near the limits of 32 bits and a point whose
 // distance from its line, as written, lies within 1e-7 of the tolerance, on
 // either side. The point is near either endpoint or anywhere between, so the
 // products of the distance range from a few bits to 64.
 std::vector<Borderline> borderlineRows() {
     std::vector<Borderline> rows = {
-        {"Point\n386304573.0980093 192572862.1949962\n", "Point\n1\n201356113 -252274706 533400027 546374429\n"}};
+        {"Point\n386304573.0980093 192572862.1949962\n", "Point\n1\n201356113 -252274706 533400027 546374429\n"},
+        // Decided exactly, with the figure moved to the exact side: far out,
+        // at 32-bit coordinates, 3.4e-22 inside, subnormal and past 2^1000.
+        {"P\n1152921504606846976 576460752303423488\n", "P\n2\n0 0 2 1\n3 1 1 0\n"},
+        {"P\n1237940039285380274899124224 1237940039285380274899124224\n",
+         "P\n2\n0 0 1 1\n2147483647 -2147483647 2147483646 -2147483648\n"},
+        {"P\n-1421216508 -1587845930\n", "P\n1\n1663408913 1858433994 874301078 976807826\n"},
+        {formatted("P\n%.17g 0\n", 0x1.a36e2eb1c432dp-17), "P\n1\n0 0 3 4\n"},
+        {"P\n4.9406564584124654e-324 0.00001\n", "P\n1\n1 0 0 0\n"},
+        {"P\n1.7e308 -1.6e308\n", "P\n1\n0 0 1 1\n"}};
     std::mt19937_64 random(20261221);
-    while (rows.size() < 64) {
+    while (rows.size() < 70) {
         const std::int32_t s[4] = {nearTheLimit(random), nearTheLimit(random), nearTheLimit(random),
                                    nearTheLimit(random)};
         const long double dx = static_cast<long double>(s[2]) - s[0], dy = static_cast<long double>(s[3]) - s[1];
