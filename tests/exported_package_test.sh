@@ -193,12 +193,16 @@ sys.exit(yaml.safe_load(text) != block or not any(line.startswith("# archive:") 
          or not any(line.startswith("# test_cases:") for line in lines))
 PYTHON
 
-# Windows: the executables where MinGW-w64 is at hand (they run under Wine in a
+# Windows: the executables, one for each list of deploy/sources/ (a test holds
+# those to CMake's), where MinGW-w64 is at hand (they run under Wine in a
 # test of their own), else the single files and the command that builds them.
 windows=$export/windows
+executables=()
+for list in "$root"/deploy/sources/*.txt; do
+    executables+=("$(basename "$list" .txt)")
+done
 if command -v "$MINGW_CXX" >/dev/null; then
-    holds "$windows" README.txt checker.exe checker-icpc.exe checker-cms.exe checker-dmoj.exe checker-picture.exe \
-        checker-answer.exe checker-answer-icpc.exe checker-visualizer.exe
+    holds "$windows" README.txt "${executables[@]/%/.exe}"
     for exe in "$windows"/*.exe; do
         [ "$(head -c 2 "$exe")" = MZ ] || fail "$exe is no Windows executable"
     done
@@ -207,12 +211,11 @@ if command -v "$MINGW_CXX" >/dev/null; then
         status=$?
     [ "$status" -eq 0 ] || fail "the export's own executables were not replaced by the single files"
 fi
-holds "$windows" README.txt checker.cpp checker-icpc.cpp checker-cms.cpp checker-dmoj.cpp checker-picture.cpp \
-    checker-answer.cpp checker-answer-icpc.cpp checker-visualizer.cpp
+holds "$windows" README.txt "${executables[@]/%/.cpp}"
 command=$(grep -F 'x86_64-w64-mingw32-g++-posix -std=c++17' "$windows/README.txt" | sed 's/^ *//')
-[[ $command == "for source in *.cpp; do "* ]] || fail "windows/README.txt gives no command that builds the eight"
+[[ $command == "for source in *.cpp; do "* ]] || fail "windows/README.txt gives no command that builds them all"
 # The command builds what it finds, where the compiler is at hand, as the
-# README shows it: here one file of the eight, for time's sake.
+# README shows it: here one file of them, for time's sake.
 if command -v "$MINGW_CXX" >/dev/null; then
     mkdir "$work/windows-built"
     cp "$windows/checker-dmoj.cpp" "$work/windows-built/"

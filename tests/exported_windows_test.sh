@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # tests/exported_windows_test.sh PROJECT_ROOT BUILD_DIR WINE64 WINE_PREFIX
-# The export's windows/ folder, built by MinGW-w64, holds the eight
+# The export's windows/ folder, built by MinGW-w64, holds the
 # executables, and each, run under Wine on the examples as its judging system
 # runs it, ends as the build's own executable does: the same exit status,
 # standard output, standard error and files written, byte for byte. The

@@ -9,6 +9,7 @@
 #include "icpc/icpc_contract.h"
 #include "picture_checker/picture_contract.h"
 #include "tests/support/checker_case.h"
+#include "tests/support/executable_calls.h"
 #include "tests/support/help_golden.h"
 #include "tests/support/test_names.h"
 #include "verdict/result_codes.h"
@@ -23,23 +24,6 @@ namespace {
 
 using Input = ProcessOptions::Input;
 
-struct Executable {
-    std::string name;
-    std::vector<std::string> wholeCall;  // a call that would judge, after "--help"
-};
-
-const Executable executables[] = {
-    // More arguments than any call takes: help comes before the count's test.
-    {"checker", {"a", "b", "c", "d", "e", "f"}},
-    {"checker-icpc", {"input.txt", "ans.txt", "fb"}},
-    {"checker-cms", {"input.txt", "ans.txt", "output.txt"}},
-    {"checker-dmoj", {"input.txt", "output.txt", "ans.txt"}},
-    {"checker-picture", {"input.txt", "output.txt", "ans.txt", "v.svg"}},
-    {"checker-visualizer", {"input.txt", "ans.txt", "fb"}},
-    {"checker-answer", {"answer.txt", "--output", "out.txt"}},
-    {"checker-answer-icpc", {"input.txt", "segments_in_input"}},
-};
-
 // Asked for help or the version, an executable reads nothing and writes no file.
 CheckerCase asked(const std::string& executable, const std::string& what, std::vector<std::string> args,
                   std::string out) {
@@ -48,13 +32,16 @@ CheckerCase asked(const std::string& executable, const std::string& what, std::v
 
 std::vector<CheckerCase> helpCases() {
     std::vector<CheckerCase> cases;
-    for (const Executable& executable : executables) {
-        const std::string& name = executable.name;
+    for (const std::string& name : executableNames()) {
         const std::string help = goldenHelp(name);
         cases.push_back(asked(name, "help", {"--help"}, help));
-        std::vector<std::string> call = {"--help"};
-        call.insert(call.end(), executable.wholeCall.begin(), executable.wholeCall.end());
-        cases.push_back(asked(name, "help before a whole call", call, help));
+        // More arguments than any call takes: help comes before the count's test.
+        cases.push_back(asked(name, "help before many arguments", {"--help", "a", "b", "c", "d", "e", "f"}, help));
+        if (const std::optional<JudgingCall> call = judgingCall(name)) {
+            std::vector<std::string> args = {"--help"};
+            args.insert(args.end(), call->args.begin(), call->args.end());
+            cases.push_back(asked(name, "help before a whole call", args, help));
+        }
         // Help reads nothing: once checker-answer-icpc took --help for its
         // input file and read the answer from the terminal.
         cases.push_back(asked(name, "help with standard input closed", {"--help"}, help).withInput(Input::closed));
@@ -91,14 +78,15 @@ TEST(HelpTable, JudgingExecutablesListTheStatusesOfTheResultTable) {
     }
 }
 
-// What a terminal of 80 columns shows without wrapping; the usage line, one
-// line whatever its length, aside.
-TEST(HelpTable, NoLineButTheUsageIsWiderThanEightyColumns) {
-    for (const CommandHelp* help : tables) {
-        std::istringstream text(helpText(*help));
+// What a terminal of 80 columns shows without wrapping; the usage lines, one
+// line whatever their length, aside.
+TEST(HelpText, NoLineButTheUsageIsWiderThanEightyColumns) {
+    for (const std::string& name : executableNames()) {
+        if (name == "checker") continue;  // its release notes are one line each, as its contract has them
+        std::istringstream text(goldenHelp(name));
         std::string line;
-        std::getline(text, line);
-        while (std::getline(text, line)) EXPECT_LE(line.size(), 80u) << help->name << ": " << line;
+        while (std::getline(text, line) && line.find(" --help | --version") == std::string::npos) {}
+        while (std::getline(text, line)) EXPECT_LE(line.size(), 80u) << name << ": " << line;
     }
 }
 
@@ -119,6 +107,29 @@ TEST(CheckerHelp, ThirteenReleaseNotesInAUsersWords) {
         EXPECT_EQ(line.find("instruction"), std::string::npos) << line;
     }
     EXPECT_EQ(notes, 13);
+}
+
+}  // namespace
+
+namespace {
+
+// The tables that run every executable on a test call each as its usage says:
+// by the files' names in either form of usage, with the output on standard
+// input where the usage reads it so, and not at all where no output is judged.
+TEST(JudgingCall, FollowsTheUsage) {
+    const std::optional<JudgingCall> checker = judgingCall("checker");
+    ASSERT_TRUE(checker);
+    EXPECT_EQ(checker->args, (std::vector<std::string>{"input.txt", "output.txt", "ans.txt"}));
+    EXPECT_FALSE(checker->outputOnStandardInput);
+    const std::optional<JudgingCall> icpc = judgingCall("checker-icpc");
+    ASSERT_TRUE(icpc);
+    EXPECT_EQ(icpc->args, (std::vector<std::string>{"input.txt", "ans.txt", "fb"}));
+    EXPECT_TRUE(icpc->outputOnStandardInput);
+    const std::optional<JudgingCall> picture = judgingCall("checker-picture");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->args, (std::vector<std::string>{"input.txt", "output.txt", "ans.txt", "picture.svg"}));
+    EXPECT_FALSE(judgingCall("checker-answer"));
+    EXPECT_FALSE(judgingCall("checker-answer-icpc"));
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ licence=$(cat "$root/LICENSE")
 for list in "$root"/deploy/sources/*.txt; do
     executable=$(basename "$list" .txt)
     python3 "$root/deploy/amalgamate.py" "$executable" "$work/single.cpp"
+    main=$(tail -n 1 "$list")
+    grep -qx "#line 1 \"$main\"" "$work/single.cpp" || { echo "$executable's single source lacks $main" >&2; exit 1; }
     opening=$(awk '!/^\/\// { exit } { sub(/^\/\/ ?/, ""); print }' "$work/single.cpp")
     [[ $opening == *"$licence"* ]] || { echo "$executable's single source does not open with LICENSE" >&2; exit 1; }
 done
