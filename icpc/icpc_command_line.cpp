@@ -3,6 +3,7 @@
 #include "harness/bind_files.h"
 #include "harness/files_apart.h"
 #include "harness/help_and_version.h"
+#include "icpc/icpc_status.h"
 #include "platform/system_calls.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
@@ -59,7 +60,7 @@ const CommandHelp icpcHelp = {
     "error goes into feedback_dir/judgeerror.txt. The input file is not read.\n"
     "Empty flags are ignored; a flag not listed below is a judge error.\n",
     icpcFlags,
-    [](int result) { return resultRow(result).icpcStatus; },
+    [](int result) { return icpcStatuses.of(result); },
     icpcExits,
     "docs/judging-systems.md, section \"ICPC-style systems\"",
 };

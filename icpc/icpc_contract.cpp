@@ -2,6 +2,7 @@
 
 #include "checker/verdict_text.h"
 #include "icpc/domjudge_limits.h"
+#include "icpc/icpc_status.h"
 #include "platform/system_calls.h"
 #include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
@@ -46,7 +47,7 @@ void IcpcContract::tell(int result, const std::string& message) {
     if (!writeWholeFile(feedbackPath("judgemessage.txt"), text)) {
         judgeError("Can not write to " + feedbackPath("judgemessage.txt"));
     }
-    endRun(resultRow(result).icpcStatus);
+    endRun(icpcStatuses.of(result));
 }
 
 bool IcpcContract::writePicture(int finalResult) {
@@ -64,5 +65,5 @@ void IcpcContract::judgeError(const std::string& reason) {
     // DOMjudge would show an earlier run's verdict beside this judge error.
     removeStale("judgemessage.txt");
     if (folder_.empty() || !writeWholeFile(feedbackPath("judgeerror.txt"), text)) std::fputs(text.c_str(), stderr);
-    endRun(resultRow(resultFail).icpcStatus);
+    endRun(icpcStatuses.fail);
 }

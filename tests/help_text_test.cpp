@@ -1,6 +1,6 @@
 // Every executable's --help against its golden file (tests/golden/help/), its
 // --version against the one version of the code, and the tables the help
-// texts are written from against the result table.
+// texts are written from against the exit statuses of their contracts.
 #include "answer/answer_command_line.h"
 #include "answer_icpc/answer_icpc_contract.h"
 #include "cms/cms_contract.h"
@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, HelpText, testing::ValuesIn(helpCases()), ROW_NAM
 const CommandHelp* const tables[] = {&icpcHelp, &cmsHelp, &dmojHelp, &pictureHelp, &visualizerHelp,
                                      &answerHelp, &answerIcpcHelp};
 
-// A judging executable's help names each exit status the result table gives
-// it once, and no other: a status changed in the table changes the help, and
-// one the table drops cannot stay in it.
-TEST(HelpTable, JudgingExecutablesListTheStatusesOfTheResultTable) {
+// A judging executable's help names each exit status its contract maps a
+// verdict to once, and no other: a status changed in the contract's map
+// changes the help, and one the map drops cannot stay in it.
+TEST(HelpTable, JudgingExecutablesListTheStatusesOfTheirContracts) {
     for (const CommandHelp* help : tables) {
         if (help->verdictStatus == nullptr) continue;
         SCOPED_TRACE(help->name);
