@@ -2,11 +2,13 @@
 
 #include "answer/answer_folders.h"
 #include "answer/answer_list.h"
+#include "harness/call_words.h"
 #include "harness/files_apart.h"
 #include "harness/globals.h"
 #include "harness/help_and_version.h"
 #include "platform/system_calls.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ constexpr FlagHelp answerFlags[] = {
      "validators (single spaces, one line feed a line)"},
     {"--inputs", "check each X.ans against the segments of X.in beside it"},
 };
+constexpr const FlagHelp& outputFlag = answerFlags[0];
+constexpr const FlagHelp& segmentsFlag = answerFlags[1];
+constexpr const FlagHelp& pictureFlag = answerFlags[2];
+constexpr const FlagHelp& strictFlag = answerFlags[3];
+constexpr const FlagHelp& layoutFlag = answerFlags[4];
+constexpr const FlagHelp& inputsFlag = answerFlags[5];
 
 constexpr ExitHelp answerExitRows[] = {
     {answerExits.valid, "valid answer"},
@@ -81,26 +89,26 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
     std::vector<std::string> names;
     const char* segments = nullptr;
     bool outputSeen = false, pictureSeen = false, inputs = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool takesValue = arg == "--output" || arg == "--segments" || arg == "--picture";
-        if (takesValue && i + 1 == argc) contract.badCall(usageLine(answerHelp));
-        if (arg == "--output" && !outputSeen) {
+    for (const CallWord& word : callWords(answerHelp, 1, argc, argv)) {
+        if (word.flag != nullptr && takesValue(*word.flag) && word.value == nullptr) {
+            contract.badCall(usageLine(answerHelp));
+        }
+        if (word.flag == &outputFlag && !outputSeen) {
             outputSeen = true;
-            contract.outputPath = argv[++i];
-        } else if (arg == "--picture" && !pictureSeen) {
+            contract.outputPath = word.value;
+        } else if (word.flag == &pictureFlag && !pictureSeen) {
             pictureSeen = true;
-            contract.picturePath = argv[++i];
-        } else if (arg == "--segments" && segments == nullptr) {
-            segments = argv[++i];
-        } else if (arg == "--strict" && !options.strict) {
+            contract.picturePath = word.value;
+        } else if (word.flag == &segmentsFlag && segments == nullptr) {
+            segments = word.value;
+        } else if (word.flag == &strictFlag && !options.strict) {
             options.strict = true;
-        } else if (arg == "--layout" && !options.layout) {
+        } else if (word.flag == &layoutFlag && !options.layout) {
             options.layout = true;
-        } else if (arg == "--inputs" && !inputs) {
+        } else if (word.flag == &inputsFlag && !inputs) {
             inputs = true;
-        } else if (arg.compare(0, 2, "--") != 0) {
-            names.push_back(arg);
+        } else if (word.flag == nullptr && std::strncmp(word.word, "--", 2) != 0) {
+            names.push_back(word.word);
         } else {
             contract.badCall(usageLine(answerHelp));
         }

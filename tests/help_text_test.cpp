@@ -5,6 +5,7 @@
 #include "answer_icpc/answer_icpc_contract.h"
 #include "cms/cms_contract.h"
 #include "dmoj/dmoj_contract.h"
+#include "harness/call_words.h"
 #include "harness/version.h"
 #include "icpc/icpc_contract.h"
 #include "picture_checker/picture_contract.h"
@@ -76,6 +77,36 @@ TEST(HelpTable, JudgingExecutablesListTheStatusesOfTheirContracts) {
         for (const ExitHelp& row : help->exits) listed.insert(exitStatus(*help, row));
         EXPECT_EQ(std::multiset<int>(fromTable.begin(), fromTable.end()), listed);
     }
+}
+
+// The table parses each flag in the form its help shows: alone, with the
+// next word as its value, or with the rest of its word; a word that is no
+// row's flag, or only starts as one, is an operand.
+TEST(HelpTable, ParsesEachFlagInTheFormItShows) {
+    constexpr FlagHelp flags[] = {{"--strict", ""}, {"--output OUT", ""}, {"point_line=TEXT", ""}};
+    const CommandHelp help = {"x", "", "", flags, nullptr, {}, ""};
+    char words[][16] = {"x", "--strict", "point_line=a b", "answer", "--output", "--strict",
+                        "point_line=", "--stricter", "point_line", "--output"};
+    char* argv[std::size(words)];
+    for (std::size_t i = 0; i < std::size(words); ++i) argv[i] = words[i];
+    const std::vector<CallWord> read = callWords(help, 1, static_cast<int>(std::size(words)), argv);
+    ASSERT_EQ(read.size(), 8u);
+    const auto expect = [&read](std::size_t at, const FlagHelp* flag, const char* value) {
+        SCOPED_TRACE(read[at].word);
+        EXPECT_EQ(read[at].flag, flag);
+        EXPECT_STREQ(read[at].value, value);
+    };
+    expect(0, &flags[0], nullptr);
+    expect(1, &flags[2], "a b");
+    expect(2, nullptr, nullptr);
+    expect(3, &flags[1], "--strict");  // a value is the next word, whatever it is
+    expect(4, &flags[2], "");
+    expect(5, nullptr, nullptr);
+    expect(6, nullptr, nullptr);
+    expect(7, &flags[1], nullptr);  // the last word: its value is missing
+    EXPECT_TRUE(takesValue(flags[1]));
+    EXPECT_TRUE(takesValue(flags[2]));
+    EXPECT_FALSE(takesValue(flags[0]));
 }
 
 // What a terminal of 80 columns shows without wrapping; the usage lines, one
