@@ -1,9 +1,7 @@
 #include "stream/in_stream.h"
 
-#include "stream/byte_classes.h"
-#include "stream/digit_run.h"
+#include "stream/integer_reading.h"
 #include "stream/real_text.h"
-#include "stream/scan_kernels.h"
 
 #include <cstring>
 #include <limits>
@@ -13,6 +11,10 @@ namespace {
 [[noreturn]] void refuseToken(InStream& in, const char* expected, const char* text) {
     in.refuse((std::string("Expected ") + expected + ", but \"" + text + "\" found").c_str());
 }
+
+}  // namespace
+
+namespace integer_reading {
 
 // The only text whose magnitude does not fit the positive range of 64 bits.
 constexpr char minInt64Text[] = "-9223372036854775808";
@@ -68,7 +70,10 @@ std::int32_t narrowToInt32(InStream& in, std::int64_t value, const char* text) {
     return static_cast<std::int32_t>(value);
 }
 
-}  // namespace
+}  // namespace integer_reading
+
+using integer_reading::narrowToInt32;
+using integer_reading::stringToLongLong;
 
 double InStream::readReal() {
     if (seekEof()) refuse("Unexpected end of file - double expected");
@@ -81,7 +86,7 @@ double InStream::readReal() {
 namespace {
 
 // Every token but the common one, as the reader is specified: the fast path
-// below meets this only at a block's end or for an odd token.
+// (integer_reading.h) meets this only at a block's end or for an odd token.
 std::int32_t readIntegerInFull(InStream& in) {
     if (in.seekEof()) in.refuse("Unexpected end of file - int32 expected");
     const std::string token = in.readWord();
@@ -89,71 +94,6 @@ std::int32_t readIntegerInFull(InStream& in) {
     return narrowToInt32(in, stringToLongLong(in, text, token.size()), text);
 }
 
-// The token that starts at the stream's next byte, as readWord takes it, but
-// no more than `limit` bytes of it: false when a byte of the token lies past
-// them, which is left unread.
-bool readHeldToken(InStream& in, std::string& token, std::size_t limit) {
-    for (;;) {
-        const unsigned char* stop = scan_kernels::tokenEnd(in.next, in.end);
-        const std::size_t run = static_cast<std::size_t>(stop - in.next);
-        const std::size_t room = limit - token.size();
-        if (run > room) {
-            token.append(reinterpret_cast<const char*>(in.next), room);
-            in.next += room;
-            return false;
-        }
-        token.append(reinterpret_cast<const char*>(in.next), run);
-        in.next = stop;
-        if (stop != in.end || !in.refill()) return true;
-    }
-}
-
-std::int32_t readIntegerHeldInFull(InStream& in) {
-    if (in.seekEof()) in.refuse("Unexpected end of file - int32 expected");
-    // seekEof leaves a byte that starts a token, as readWord takes it.
-    std::string token(1, static_cast<char>(in.readByte()));
-    if (!readHeldToken(in, token, heldTokenBytes)) {
-        // Longer than any integer: the message shows, as the others do, the
-        // text up to its first zero byte.
-        in.refuse((std::string("Expected integer, but \"") + token.c_str() + "...\" found").c_str());
-    }
-    const char* text = token.c_str();
-    return narrowToInt32(in, stringToLongLong(in, text, token.size()), text);
-}
-
-// The hot path of a big answer file: a token of one to ten digits after an
-// optional minus, with no leading zero and no "-0", that lies whole in the
-// buffer with the byte that ends it. Its value is the one the exact conversion
-// gives, so it is read in place; anything else, and a token at a block's end,
-// goes the general way from the same place, with nothing consumed but blanks.
-template <std::int32_t (*readInFull)(InStream&)>
-std::int32_t readIntegerWith(InStream& in) {
-    const unsigned char*& next = in.next;
-    const unsigned char* const end = in.end;
-    if (next == end) return readInFull(in);
-    // The zero bytes after the block end the blank scan and the digit run (see in_stream.h).
-    const unsigned char* p = next;
-    while (byte_classes::isBlank(*p)) ++p;
-    next = p;
-    const bool negative = *p == '-';
-    const unsigned char* const digits = p + negative;
-    const unsigned count = digit_run::length(digits);
-    const unsigned char* const q = digits + count;
-    const bool common = q < end && byte_classes::is(*q, byte_classes::endsToken) && count - 1 < 10 &&
-                        (*digits != '0' || (count == 1 && !negative));
-    if (common) {
-        const std::int64_t magnitude = static_cast<std::int64_t>(digit_run::value(digits, count));
-        const std::int64_t value = negative ? -magnitude : magnitude;
-        if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
-            next = q;
-            return static_cast<std::int32_t>(value);
-        }
-    }
-    return readInFull(in);
-}
-
 }  // namespace
 
-std::int32_t InStream::readInteger() { return readIntegerWith<readIntegerInFull>(*this); }
-
-std::int32_t InStream::readIntegerHeld() { return readIntegerWith<readIntegerHeldInFull>(*this); }
+std::int32_t InStream::readInteger() { return integer_reading::readIntegerWith<readIntegerInFull>(*this); }
