@@ -2,11 +2,13 @@
 
 #include "answer/answer_folders.h"
 #include "answer/answer_list.h"
+#include "harness/call_words.h"
 #include "harness/files_apart.h"
 #include "harness/globals.h"
 #include "harness/help_and_version.h"
 #include "platform/system_calls.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ constexpr FlagHelp answerFlags[] = {
      "validators (single spaces, one line feed a line)"},
     {"--inputs", "check each X.ans against the segments of X.in beside it"},
 };
+constexpr const FlagHelp& outputFlag = answerFlags[0];
+constexpr const FlagHelp& segmentsFlag = answerFlags[1];
+constexpr const FlagHelp& pictureFlag = answerFlags[2];
+constexpr const FlagHelp& strictFlag = answerFlags[3];
+constexpr const FlagHelp& layoutFlag = answerFlags[4];
+constexpr const FlagHelp& inputsFlag = answerFlags[5];
 
 constexpr ExitHelp answerExitRows[] = {
     {answerExits.valid, "valid answer"},
@@ -86,30 +94,32 @@ ValidationOptions registerAnswerCmd(AnswerContract& contract, int argc, char* ar
     std::vector<std::string> names;
     const char* segments = nullptr;
     bool outputSeen = false, pictureSeen = false, inputs = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool takesValue = arg == "--output" || arg == "--segments" || arg == "--picture";
-        if (takesValue && i + 1 == argc) refuseCall(contract, arg + " needs a value after it");
-        const bool seen = (arg == "--output" && outputSeen) || (arg == "--picture" && pictureSeen) ||
-                          (arg == "--segments" && segments != nullptr) || (arg == "--strict" && options.strict) ||
-                          (arg == "--layout" && options.layout) || (arg == "--inputs" && inputs);
+    for (const CallWord& word : callWords(answerHelp, 1, argc, argv)) {
+        const std::string arg = word.word;
+        if (word.flag != nullptr && takesValue(*word.flag) && word.value == nullptr) {
+            refuseCall(contract, arg + " needs a value after it");
+        }
+        const bool seen = (word.flag == &outputFlag && outputSeen) || (word.flag == &pictureFlag && pictureSeen) ||
+                          (word.flag == &segmentsFlag && segments != nullptr) ||
+                          (word.flag == &strictFlag && options.strict) || (word.flag == &layoutFlag && options.layout) ||
+                          (word.flag == &inputsFlag && inputs);
         if (seen) refuseCall(contract, arg + " given twice");
-        if (arg == "--output") {
+        if (word.flag == &outputFlag) {
             outputSeen = true;
-            contract.outputPath = argv[++i];
-        } else if (arg == "--picture") {
+            contract.outputPath = word.value;
+        } else if (word.flag == &pictureFlag) {
             pictureSeen = true;
-            contract.picturePath = argv[++i];
-        } else if (arg == "--segments") {
-            segments = argv[++i];
-        } else if (arg == "--strict") {
+            contract.picturePath = word.value;
+        } else if (word.flag == &segmentsFlag) {
+            segments = word.value;
+        } else if (word.flag == &strictFlag) {
             options.strict = true;
-        } else if (arg == "--layout") {
+        } else if (word.flag == &layoutFlag) {
             options.layout = true;
-        } else if (arg == "--inputs") {
+        } else if (word.flag == &inputsFlag) {
             inputs = true;
-        } else if (arg.compare(0, 2, "--") != 0) {
-            names.push_back(arg);
+        } else if (word.flag == nullptr && std::strncmp(word.word, "--", 2) != 0) {
+            names.push_back(word.word);
         } else {
             refuseCall(contract, "Unknown option: \"" + arg + "\"");
         }

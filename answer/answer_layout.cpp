@@ -3,7 +3,7 @@
 #include "answer/canonical_layout.h"
 #include "checker/impossible_word.h"
 #include "harness/globals.h"
-#include "platform/system_calls.h"
+#include "platform/nameless_file.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -2,12 +2,12 @@
 
 #include "answer/unrepeated_bytes.h"
 #include "checker/impossible_word.h"
+#include "harness/call_words.h"
 #include "harness/globals.h"
 #include "harness/help_and_version.h"
 #include "platform/system_calls.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 AnswerContract answerIcpcContract({answerIcpcValid, answerIcpcInvalid, answerIcpcBadCall});
@@ -33,9 +33,11 @@ constexpr ExitHelp answerIcpcExits[] = {
      "input file (the reason on standard error)"},
 };
 
-// BAPCtools passes each word of answer_validator_args as it stands, so the
-// text is the rest of the word.
-constexpr char pointLineFlag[] = "point_line=";
+// BAPCtools passes each word of answer_validator_args as it stands, so
+// point_line's text is the rest of its word.
+constexpr const FlagHelp& segmentsInInputFlag = answerIcpcFlags[0];
+constexpr const FlagHelp& pointLineFlag = answerIcpcFlags[1];
+constexpr const FlagHelp& looseLayoutFlag = answerIcpcFlags[2];
 
 }  // namespace
 
@@ -58,18 +60,17 @@ ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char
     ValidationOptions options;
     // ICPC-style validators hold an answer to one canonical form by default.
     options.layout = true;
-    for (int i = 2; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (flag == "segments_in_input") {
+    for (const CallWord& word : callWords(answerIcpcHelp, 2, argc, argv)) {
+        if (word.flag == &segmentsInInputFlag) {
             options.segmentsFile = true;
-        } else if (flag == "loose_layout") {
+        } else if (word.flag == &looseLayoutFlag) {
             options.layout = false;
-        } else if (flag.compare(0, std::strlen(pointLineFlag), pointLineFlag) == 0) {
+        } else if (word.flag == &pointLineFlag) {
             if (options.pointLine) contract.badCall("The flag point_line= is given twice");
-            if (flag.size() == std::strlen(pointLineFlag)) {
+            if (*word.value == '\0') {
                 contract.badCall("The flag point_line= needs the point answer's first line after the \"=\"");
             }
-            options.pointLine = flag.substr(std::strlen(pointLineFlag));
+            options.pointLine = word.value;
             // Impossible is the answer without a point: named as a point
             // answer's first line, it would let no point answer pass.
             if (*options.pointLine == impossibleWord) {
@@ -83,7 +84,7 @@ ValidationOptions registerAnswerIcpcCmd(AnswerContract& contract, int argc, char
                                  std::to_string(unrepeated->byte) + "), which no contestant's output repeats");
             }
         } else {
-            contract.badCall("Unknown flag: \"" + flag + "\"");
+            contract.badCall(std::string("Unknown flag: \"") + word.word + "\"");
         }
     }
     // With descriptor 0 closed, the next file opened would take its place and

@@ -10,6 +10,10 @@
 
 namespace {
 
+// CMS reads any status but 0 as an evaluation failure, with nothing scored:
+// the verdict is the score it prints.
+constexpr ExitStatuses cmsStatuses = {0, 0, 0, 1};
+
 // CMS shows its admins the lines of standard error that start so, and fails the
 // evaluation when one holds a control character or any byte of 0x80 to 0xBF,
 // and when standard error is not UTF-8 at all: only printable ASCII is safe.
@@ -32,7 +36,7 @@ const CommandHelp cmsHelp = {
     "1.0 or 0.0, on standard output, and translate:success or translate:wrong\n"
     "and an ADMIN_MESSAGE line on standard error. The input is not read.\n",
     {},
-    [](int result) { return resultRow(result).cmsStatus; },
+    [](int result) { return cmsStatuses.of(result); },
     cmsExits,
     "docs/judging-systems.md, section \"CMS\"",
 };
@@ -47,8 +51,7 @@ namespace {
         std::fputs(adminPrefix, stderr);
     }
     std::fputs(line.c_str(), stderr);
-    // The score is the verdict: one lost is the evaluation's failure, not a score of 0.
-    endRun(resultRow(result).cmsStatus, resultRow(resultFail).cmsStatus, "Can not write the score to standard output");
+    endRun(cmsStatuses.of(result), cmsStatuses.of(resultFail), "Can not write the score to standard output");
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ ConsoleContract consoleContract;
 
 namespace {
 
+// checker's own statuses, those of the ejudge-style judges.
+constexpr ExitStatuses checkerStatuses = {0, 5, 4, 6};
+
 // Writes `text` to standard output, only when no report file is named.
 void quitscr(const char* text) {
     if (resultName.empty()) std::fputs(text, stdout);
@@ -23,7 +26,7 @@ void quitscr(const char* text) {
     quitscr(message.c_str());
     std::fputs("\n", stdout);
     if (!resultName.empty()) std::fputs("See file to check exit message\n", stdout);
-    endRun(resultExitCode(result));
+    endRun(checkerStatuses.of(result));
 }
 
 }  // namespace

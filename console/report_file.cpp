@@ -4,6 +4,7 @@
 #include "verdict/result_codes.h"
 #include "verdict/text_escape.h"
 #include "verdict/whole_file.h"
+#include "verdict/xml_escape.h"
 
 // The report is written as one string with a checked write: a message larger
 // than the C stream's buffer goes out at once, and a failed write of it would

@@ -9,7 +9,7 @@
 #   DEST/cms/      checker-cms, statically linked, as CMS asks of a manager;
 #   DEST/dmoj/     checker-dmoj.cpp and its init.yml;
 #   DEST/ejudge/   checker, statically linked;
-#   DEST/windows/  the eight executables, built statically by MinGW-w64 where
+#   DEST/windows/  every executable, built statically by MinGW-w64 where
 #                  x86_64-w64-mingw32-g++-posix (or $MINGW_CXX) is at hand,
 #                  beside the sources each was built from, else their single
 #                  files and the command that builds them;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// DMOJ's bridged checkers of type coci: each verdict its own status.
+constexpr ExitStatuses dmojStatuses = {0, 1, 2, 3};
+
 constexpr ExitHelp dmojExits[] = {
     {resultOk, "accepted"},
     {resultWrongAnswer, "wrong answer"},
@@ -27,7 +30,7 @@ const CommandHelp dmojHelp = {
     "answer and prints the message, as valid UTF-8, on standard output, which\n"
     "DMOJ shows as the feedback. The input is not read.\n",
     {},
-    [](int result) { return resultRow(result).dmojStatus; },
+    [](int result) { return dmojStatuses.of(result); },
     dmojExits,
     "docs/judging-systems.md, section \"DMOJ\"",
 };
@@ -42,7 +45,7 @@ namespace {
     // so that a cut message stays what it was.
     const std::string feedback = boundedText(message, contractTextLimit - 1, TextForm::utf8);
     std::fputs(feedback.c_str(), stdout);
-    endRun(resultRow(result).dmojStatus);
+    endRun(dmojStatuses.of(result));
 }
 
 }  // namespace

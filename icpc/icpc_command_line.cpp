@@ -1,13 +1,14 @@
 #include "icpc/icpc_contract.h"
 
 #include "harness/bind_files.h"
+#include "harness/call_words.h"
 #include "harness/files_apart.h"
 #include "harness/help_and_version.h"
+#include "icpc/icpc_status.h"
 #include "platform/system_calls.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
 
-#include <cstring>
 #include <iterator>
 
 namespace {
@@ -24,14 +25,6 @@ constexpr ExitHelp icpcExits[] = {
     {resultWrongAnswer, "wrong answer (a presentation error too)"},
     {resultFail, "judge error: the jury's files or the call are at fault"},
 };
-
-// A flag is known exactly when the help lists it.
-bool isKnownFlag(const char* flag) {
-    for (const FlagHelp& known : icpcHelp.flags) {
-        if (std::strcmp(flag, known.flag) == 0) return true;
-    }
-    return false;
-}
 
 // The run writes or removes each feedback file, so none may be the input or
 // the answer. Checked while no folder is in use: the judge error then goes to
@@ -61,7 +54,7 @@ const CommandHelp icpcHelp = {
     "error goes into feedback_dir/judgeerror.txt. The input file is not read.\n"
     "Empty flags are ignored; a flag not listed below is a judge error.\n",
     icpcFlags,
-    [](int result) { return resultRow(result).icpcStatus; },
+    [](int result) { return icpcStatuses.of(result); },
     icpcExits,
     "docs/judging-systems.md, section \"ICPC-style systems\"",
 };
@@ -72,12 +65,13 @@ void registerIcpcCmd(int argc, char* argv[]) {
     if (!isFolder(argv[3])) quit(resultFail, std::string("Feedback folder not found: \"") + argv[3] + "\"");
     refuseFeedbackOverJudgedFiles(argv[1], argv[2], argv[3]);
     icpcContract.useFeedbackFolder(argv[3]);
-    for (int i = 4; i < argc; ++i) {
+    // A flag is known exactly when the help lists it.
+    for (const CallWord& word : callWords(icpcHelp, 4, argc, argv)) {
         // DOMjudge splits its flag string at every blank, so two blanks in a row
         // or one at the end give an empty flag; refusing it would switch the
         // validator off for the whole problem.
-        if (argv[i][0] == '\0') continue;
-        if (!isKnownFlag(argv[i])) quit(resultFail, std::string("Unknown flag: \"") + argv[i] + "\"");
+        if (word.word[0] == '\0') continue;
+        if (word.flag == nullptr) quit(resultFail, std::string("Unknown flag: \"") + word.word + "\"");
     }
     // With descriptor 0 closed, the next file opened would take its place and
     // be judged as the team's output.

@@ -3,6 +3,7 @@
 #include "checker/verdict_text.h"
 #include "harness/files_apart.h"
 #include "icpc/domjudge_limits.h"
+#include "icpc/icpc_status.h"
 #include "platform/system_calls.h"
 #include "verdict/bounded_text.h"
 #include "verdict/result_codes.h"
@@ -49,7 +50,7 @@ void IcpcContract::tell(int result, const std::string& message) {
     if (!writeWholeFile(feedbackPath("judgemessage.txt"), text, FailedWrite::leaveNone, why)) {
         judgeError("Can not write to " + feedbackPath("judgemessage.txt") + becauseOf(why));
     }
-    endRun(resultRow(result).icpcStatus);
+    endRun(icpcStatuses.of(result));
 }
 
 bool IcpcContract::writePicture(int finalResult) {
@@ -85,5 +86,5 @@ void IcpcContract::judgeError(const std::string& reason) {
     if (folder_.empty() || !writeWholeFile(feedbackPath("judgeerror.txt"), text, FailedWrite::leaveNone, why)) {
         std::fputs(text.c_str(), stderr);
     }
-    endRun(resultRow(resultFail).icpcStatus);
+    endRun(icpcStatuses.fail);
 }

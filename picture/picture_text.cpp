@@ -3,6 +3,7 @@
 #include "stream/real_text.h"
 #include "verdict/number_text.h"
 #include "verdict/text_escape.h"
+#include "verdict/xml_escape.h"
 
 #include <cmath>
 

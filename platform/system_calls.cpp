@@ -1,27 +1,8 @@
 #include "platform/system_calls.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <string>
 #include <sys/stat.h>
-#include <vector>
-
-namespace {
-
-// The template of a temporary file's name in `folder`, with its zero byte.
-// Windows takes a slash after a backslash as one separator.
-std::vector<char> nameTemplate(const std::string& folder) {
-    const std::string name = folder + (folder.back() == '/' ? "" : "/") + "checker-copy-XXXXXX";
-    return std::vector<char>(name.c_str(), name.c_str() + name.size() + 1);
-}
-
-const char* setAndNotEmpty(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && value[0] != '\0' ? value : nullptr;
-}
-
-}  // namespace
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -77,23 +58,6 @@ bool isRegularFile(std::FILE* file) {
     return _fstat(_fileno(file), &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG;
 }
 
-std::string temporaryFolder() {
-    for (const char* variable : {"TMPDIR", "TMP", "TEMP"}) {
-        if (const char* folder = setAndNotEmpty(variable)) return folder;
-    }
-    return ".";
-}
-
-// An open file cannot be removed on Windows: "D" removes it when it is
-// closed, however the process ends.
-std::FILE* openNamelessFile(const std::string& folder) {
-    std::vector<char> name = nameTemplate(folder);
-    if (const errno_t error = _mktemp_s(name.data(), name.size())) {
-        errno = error;
-        return nullptr;
-    }
-    return std::fopen(name.data(), "w+bD");
-}
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -127,24 +91,5 @@ void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 bool isRegularFile(std::FILE* file) {
     struct stat info;
     return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-std::string temporaryFolder() {
-    const char* folder = setAndNotEmpty("TMPDIR");
-    return folder != nullptr ? folder : "/tmp";
-}
-
-std::FILE* openNamelessFile(const std::string& folder) {
-    std::vector<char> name = nameTemplate(folder);
-    const int fd = mkstemp(name.data());
-    if (fd < 0) return nullptr;
-    ::unlink(name.data());
-    std::FILE* file = fdopen(fd, "w+b");
-    if (file == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-    }
-    return file;
 }
 #endif

@@ -45,13 +45,3 @@ void ignoreFileSizeSignal();
 
 /// Whether `file` is open on a regular file, not a device or a pipe.
 bool isRegularFile(std::FILE* file);
-
-/// The folder of temporary files: TMPDIR when set and not empty, else /tmp;
-/// on Windows TMPDIR, TMP or TEMP, the first set and not empty, else ".".
-std::string temporaryFolder();
-
-/// A new file in `folder`, open for reading and writing, that no name leads
-/// to (removed at once on POSIX, when closed on Windows), so that nothing is
-/// left of it however the run ends. Null, with errno set, when it cannot be
-/// made.
-std::FILE* openNamelessFile(const std::string& folder);

@@ -1,10 +1,8 @@
 #include "stream/in_stream.h"
 
-#include "stream/buffer_access.h"
 #include "stream/byte_classes.h"
-#include "stream/canonical_int32.h"
+#include "stream/integer_reading.h"
 #include "stream/real_summary.h"
-#include "stream/scan_kernels.h"
 #include "stream/token_scan.h"
 
 #include <cstring>
@@ -15,6 +13,10 @@ namespace {
 [[noreturn]] void refuseToken(InStream& in, const char* expected, const char* text) {
     in.refuse((std::string("Expected ") + expected + ", but \"" + text + "\" found").c_str());
 }
+
+}  // namespace
+
+namespace integer_reading {
 
 // The only text whose magnitude does not fit the positive range of 64 bits.
 constexpr char minInt64Text[] = "-9223372036854775808";
@@ -70,6 +72,13 @@ std::int32_t narrowToInt32(InStream& in, std::int64_t value, const char* text) {
     return static_cast<std::int32_t>(value);
 }
 
+}  // namespace integer_reading
+
+using integer_reading::narrowToInt32;
+using integer_reading::stringToLongLong;
+
+namespace {
+
 [[noreturn]] void refuseQuoted(InStream& in, const char* expected, token_scan::Quote& quote) {
     const std::string message = quote.message(expected);
     in.refuse(message.c_str());
@@ -95,10 +104,10 @@ double InStream::readReal() {
 namespace {
 
 // Longer than any integer's text: refused without a look at its bytes.
-constexpr std::size_t longestInteger = sizeof minInt64Text - 1;
+constexpr std::size_t longestInteger = sizeof integer_reading::minInt64Text - 1;
 
 // Every token but the common one, as the reader is specified: the fast path
-// below meets this only at a block's end or for an odd token.
+// (integer_reading.h) meets this only at a block's end or for an odd token.
 std::int32_t readIntegerInFull(InStream& in) {
     if (in.seekEof()) in.refuse("Unexpected end of file - int32 expected");
     token_scan::Quote quote;
@@ -108,89 +117,6 @@ std::int32_t readIntegerInFull(InStream& in) {
     return narrowToInt32(in, stringToLongLong(in, text, quote.held().size()), text);
 }
 
-// The token that starts at the stream's next byte, as readWord takes it, but
-// no more than `limit` bytes of it: false when a byte of the token lies past
-// them, which is left unread.
-bool readHeldToken(InStream& in, std::string& token, std::size_t limit) {
-    using Access = stream_detail::BufferAccess;
-    const unsigned char*& next = Access::next(in);
-    for (;;) {
-        const unsigned char* stop = scan_kernels::tokenEnd(next, Access::end(in));
-        const std::size_t run = static_cast<std::size_t>(stop - next);
-        const std::size_t room = limit - token.size();
-        if (run > room) {
-            token.append(reinterpret_cast<const char*>(next), room);
-            next += room;
-            return false;
-        }
-        token.append(reinterpret_cast<const char*>(next), run);
-        next = stop;
-        if (stop != Access::end(in) || !Access::refill(in)) return true;
-    }
-}
-
-std::int32_t readIntegerHeldInFull(InStream& in) {
-    if (in.seekEof()) in.refuse("Unexpected end of file - int32 expected");
-    // seekEof leaves a byte that starts a token, as readWord takes it.
-    std::string token(1, static_cast<char>(in.readByte()));
-    if (!readHeldToken(in, token, heldTokenBytes)) {
-        // Longer than any integer: the message shows, as the others do, the
-        // text up to its first zero byte.
-        in.refuse((std::string("Expected integer, but \"") + token.c_str() + "...\" found").c_str());
-    }
-    const char* text = token.c_str();
-    return narrowToInt32(in, stringToLongLong(in, text, token.size()), text);
-}
-
-// The hot path of a big answer file: a token of one to ten digits after an
-// optional minus, with no leading zero and no "-0", that lies whole in the
-// buffer with the byte that ends it. Its value is the one the exact conversion
-// gives, so it is read in place; anything else, and a token at a block's end,
-// goes the general way from the same place, with nothing consumed but blanks.
-template <std::int32_t (*readInFull)(InStream&)>
-std::int32_t readIntegerWith(InStream& in) {
-    const unsigned char*& next = stream_detail::BufferAccess::next(in);
-    const unsigned char* const end = stream_detail::BufferAccess::end(in);
-    if (next == end) return readInFull(in);
-    // The zero bytes after the block end the blank scan and the digit run (see in_stream.h).
-    const unsigned char* p = next;
-    while (byte_classes::isBlank(*p)) ++p;
-    next = p;
-    // The rule of canonical_int32::read, its tests in the order that lets the
-    // loop over an answer's coordinates compile as tightly as it can.
-    const bool negative = *p == '-';
-    const unsigned char* const digits = p + negative;
-    const unsigned count = digit_run::length(digits);
-    const unsigned char* const q = digits + count;
-    if (q < end && byte_classes::is(*q, byte_classes::endsToken) && canonical_int32::formHolds(digits, count, negative)) {
-        const std::int64_t magnitude = static_cast<std::int64_t>(digit_run::value(digits, count));
-        const std::int64_t value = negative ? -magnitude : magnitude;
-        if (canonical_int32::inRange(value)) {
-            next = q;
-            return static_cast<std::int32_t>(value);
-        }
-    }
-    return readInFull(in);
-}
-
 }  // namespace
 
-std::int32_t InStream::readInteger() { return readIntegerWith<readIntegerInFull>(*this); }
-
-std::int32_t InStream::readIntegerHeld() { return readIntegerWith<readIntegerHeldInFull>(*this); }
-
-bool InStream::readCanonicalLine(int count, std::int64_t* values) {
-    // The zero bytes after the block stop every scan there, short of a line feed.
-    if (next == nullptr) return false;
-    const unsigned char* p = next;
-    for (int k = 0; k < count; ++k) {
-        std::int32_t value;
-        const unsigned char* const q = canonical_int32::read(p, value);
-        if (q == nullptr || *q != (k + 1 < count ? ' ' : '\n')) return false;
-        values[k] = value;
-        p = q + 1;
-    }
-    assert(p <= end);
-    next = p;
-    return true;
-}
+std::int32_t InStream::readInteger() { return integer_reading::readIntegerWith<readIntegerInFull>(*this); }

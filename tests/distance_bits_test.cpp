@@ -3,6 +3,7 @@
 // for another CPU. Every executable of each must leave exactly what the release
 // build leaves: the verdict, the distance printed and every file written.
 #include "checker/signed_distance.h"
+#include "tests/support/executable_calls.h"
 #include "tests/support/executables.h"
 #include "oracle/run_process.h"
 #include "oracle/temp_dir.h"
@@ -73,18 +74,18 @@ std::vector<Borderline> borderlineRows() {
 }
 
 struct Executable {
-    const char* name;
-    std::vector<std::string> args;
-    bool outputOnStandardInput;
+    std::string name;
+    JudgingCall call;
 };
 
-const Executable executables[] = {
-    {"checker", {"input.txt", "output.txt", "ans.txt"}, false},
-    {"checker-icpc", {"input.txt", "ans.txt", "fb"}, true},
-    {"checker-cms", {"input.txt", "ans.txt", "output.txt"}, false},
-    {"checker-dmoj", {"input.txt", "output.txt", "ans.txt"}, false},
-    {"checker-picture", {"input.txt", "output.txt", "ans.txt", "picture.svg"}, false},
-};
+// Every executable that judges an output, called as its usage says.
+std::vector<Executable> judgingExecutables() {
+    std::vector<Executable> judging;
+    for (const std::string& name : executableNames()) {
+        if (const std::optional<JudgingCall> call = judgingCall(name)) judging.push_back({name, *call});
+    }
+    return judging;
+}
 
 // Everything a run leaves, as one text to compare and to show.
 std::string runOf(const std::string& folder, const Executable& executable, const Borderline& row) {
@@ -94,10 +95,10 @@ std::string runOf(const std::string& folder, const Executable& executable, const
     dir.write("ans.txt", row.answer);
     dir.write("fb/.keep", "");
     std::vector<std::string> argv = {folder + "/" + executable.name};
-    argv.insert(argv.end(), executable.args.begin(), executable.args.end());
+    argv.insert(argv.end(), executable.call.args.begin(), executable.call.args.end());
     ProcessOptions options;
     options.workDir = dir.path();
-    if (executable.outputOnStandardInput) {
+    if (executable.call.outputOnStandardInput) {
         options.input = ProcessOptions::Input::file;
         options.inputText = "output.txt";
     }
@@ -117,9 +118,11 @@ std::string runOf(const std::string& folder, const Executable& executable, const
 }
 
 void expectJudgedAlike(const std::string& folder) {
+    const std::vector<Executable> executables = judgingExecutables();
+    ASSERT_FALSE(executables.empty());
     for (const Borderline& row : borderlineRows()) {
         for (const Executable& executable : executables) {
-            SCOPED_TRACE(std::string(executable.name) + " on the answer " + row.answer + "and the output " + row.output);
+            SCOPED_TRACE(executable.name + " on the answer " + row.answer + "and the output " + row.output);
             EXPECT_EQ(runOf(folder, executable, row), runOf(builtExecutableFolder(), executable, row));
         }
     }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""tests/docs_test.py PROJECT_ROOT BUILD_DIR
+"""tests/docs_test.py PROJECT_ROOT BUILD_DIR EXECUTABLE...
 
 The docs cannot drift from the code: every command that README.md or a file
 of docs/ shows in a fenced block marked `console` still gives what is shown,
@@ -23,6 +23,9 @@ in turn from one scratch folder, as a jury's session in the exported folder
 would, which holds the system's files of export_files/ and every executable
 of BUILD_DIR under its own name, as the exported folder holds its own: a
 command calls `./checker` as a jury would there.
+
+Every page and section that an executable's --help sends the reader to
+exists: a help written before its section would send a user nowhere.
 
 The version of harness/version.h appears only inside such blocks, where the
 executables print it: written anywhere else, it would go stale at the next
@@ -120,6 +123,27 @@ def check_links(path, text, root):
     return faults
 
 
+# A help's pointer: "docs/PAGE.md" and, where it names one, ', section "HEADING"'.
+HELP_POINTER = re.compile(r'(docs/[\w.-]+\.md)(?:, section "([^"]+)")?')
+
+
+def check_help_pointers(root, build, executables):
+    faults = []
+    for executable in executables:
+        run = subprocess.run([os.path.join(build, executable), "--help"], stdin=subprocess.DEVNULL,
+                             capture_output=True, text=True)
+        for page, section in HELP_POINTER.findall(run.stdout):
+            where = "%s --help: %s" % (executable, page)
+            path = os.path.join(root, page)
+            if not os.path.exists(path):
+                faults.append(where + ": no such page")
+            elif section:
+                text = FENCE.sub("", open(path, encoding="utf-8").read())
+                if section not in HEADING.findall(text):
+                    faults.append('%s, section "%s": no such heading' % (where, section))
+    return faults
+
+
 def version(root):
     text = open(os.path.join(root, "harness", "version.h"), encoding="utf-8").read()
     return re.search(r'checkerVersion\[\] = "([^"]+)"', text).group(1)
@@ -202,10 +226,10 @@ def check_console_blocks(path, text, root, build):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: docs_test.py PROJECT_ROOT BUILD_DIR")
-    root, build = os.path.abspath(sys.argv[1]), sys.argv[2]
-    faults = []
+    if len(sys.argv) < 4:
+        sys.exit("usage: docs_test.py PROJECT_ROOT BUILD_DIR EXECUTABLE...")
+    root, build, executables = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3:]
+    faults = check_help_pointers(root, build, executables)
     for paths, blocks_of in ((doc_files(root), markdown_blocks), (readme_files(root), readme_blocks)):
         blocks = 0
         for path in paths:

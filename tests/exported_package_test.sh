@@ -230,13 +230,17 @@ tests/just-outside.ans: valid
     picture.svg >/dev/null) || fail "the jury's checker-picture failed"
 grep -qF "<svg " "$jury/picture.svg" || fail "the jury's picture is no SVG"
 
-# Windows: the executables where MinGW-w64 is at hand (they run under Wine in a
+# Windows: the executables, one for each list of deploy/sources/ (a test holds
+# those to CMake's), where MinGW-w64 is at hand (they run under Wine in a
 # test of their own), else the single files and the command that builds them.
 windows=$export/windows
+executables=()
+for list in "$root"/deploy/sources/*.txt; do
+    executables+=("$(basename "$list" .txt)")
+done
 if command -v "$MINGW_CXX" >/dev/null; then
     names=(README.txt)
-    for exe in checker checker-icpc checker-cms checker-dmoj checker-picture checker-answer checker-answer-icpc \
-        checker-visualizer; do
+    for exe in "${executables[@]}"; do
         names+=("$exe.exe" "$exe.cpp" "$exe-mark.cpp")
     done
     holds "$windows" "${names[@]}"
@@ -257,12 +261,11 @@ if command -v "$MINGW_CXX" >/dev/null; then
         status=$?
     [ "$status" -eq 0 ] || fail "the export's own executables were not replaced by the single files"
 fi
-holds "$windows" README.txt checker.cpp checker-icpc.cpp checker-cms.cpp checker-dmoj.cpp checker-picture.cpp \
-    checker-answer.cpp checker-answer-icpc.cpp checker-visualizer.cpp
+holds "$windows" README.txt "${executables[@]/%/.cpp}"
 command=$(grep -F 'x86_64-w64-mingw32-g++-posix -std=c++17' "$windows/README.txt" | sed 's/^ *//')
-[[ $command == "for source in *.cpp; do "* ]] || fail "windows/README.txt gives no command that builds the eight"
+[[ $command == "for source in *.cpp; do "* ]] || fail "windows/README.txt gives no command that builds them all"
 # The command builds what it finds, where the compiler is at hand, as the
-# README shows it: here one file of the eight, for time's sake.
+# README shows it: here one file of them, for time's sake.
 if command -v "$MINGW_CXX" >/dev/null; then
     mkdir "$work/windows-built"
     cp "$windows/checker-dmoj.cpp" "$work/windows-built/"

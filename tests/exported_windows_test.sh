@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# tests/exported_windows_test.sh PROJECT_ROOT BUILD_DIR WINE64 WINE_PREFIX
-# The export's windows/ folder, built by MinGW-w64, holds the eight
+# tests/exported_windows_test.sh PROJECT_ROOT BUILD_DIR WINE64 WINE_PREFIX PRINT_JUDGING_CALLS
+# The export's windows/ folder, built by MinGW-w64, holds the
 # executables, and each, run under Wine on the examples as its judging system
-# runs it, ends as the build's own executable does: the same exit status,
+# runs it (as its usage says, PRINT_JUDGING_CALLS prints, for those that judge
+# an output), ends as the build's own executable does: the same exit status,
 # standard output, standard error and files written, byte for byte. The
 # wineserver is the test run's own (tests/wine_session.sh).
 set -euo pipefail
-root=${1:?usage: exported_windows_test.sh PROJECT_ROOT BUILD_DIR WINE64 WINE_PREFIX}
-build=$(cd "${2:?}" && pwd) wine=${3:?}
+root=${1:?usage: exported_windows_test.sh PROJECT_ROOT BUILD_DIR WINE64 WINE_PREFIX PRINT_JUDGING_CALLS}
+build=$(cd "${2:?}" && pwd) wine=${3:?} judging_calls=${5:?}
 export WINEPREFIX=${4:?} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -59,14 +60,20 @@ alike() {  # alike EXAMPLE STANDARD_INPUT EXECUTABLE ARGUMENT...
     rm -rf "$work/run-linux" "$work/run-windows"
 }
 
+mapfile -t calls < <("$judging_calls")
+[ "${#calls[@]}" -gt 0 ] || fail "$judging_calls printed no judging call"
 for example in inside just-outside malformed-point; do
-    alike "$example" "" checker input.txt output.txt answer.txt
+    for call in "${calls[@]}"; do
+        read -r executable input args <<<"$call"
+        # The call's files under the examples' names.
+        args=" $args "
+        args=${args// ans.txt / answer.txt }
+        args=${args// fb / feedback }
+        [ "$input" = - ] && input=""
+        # shellcheck disable=SC2086
+        alike "$example" "$input" "$executable" $args
+    done
     alike "$example" "" checker input.txt output.txt answer.txt report.xml -appes
-    alike "$example" output.txt checker-icpc input.txt answer.txt feedback
-    alike "$example" "" checker-cms input.txt answer.txt output.txt
-    alike "$example" "" checker-dmoj input.txt output.txt answer.txt
-    alike "$example" "" checker-picture input.txt output.txt answer.txt picture.svg
-    alike "$example" output.txt checker-visualizer input.txt answer.txt feedback
 done
 for example in inside impossible; do
     alike "$example" "" checker-answer answer.txt

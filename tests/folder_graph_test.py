@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The folders use each other without a cycle, by includes and by symbols, and
-each folder of the program uses only the folders deploy/library_folders.txt
-lets it link.
+each folder of the program uses directly only the folders
+deploy/library_folders.txt lists for it.
 
     python3 tests/folder_graph_test.py PROJECT_ROOT BUILD_DIR
 
@@ -19,9 +19,10 @@ import subprocess
 import sys
 from collections import defaultdict
 
-from folder_uses import folder_uses, linked_folders
+from folder_uses import folder_uses
 
-LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)
+# Quoted or in angle brackets: a folder of the project is a folder however its file is named.
+FOLDER_INCLUDE = re.compile(r'^\s*#\s*include\s*["<]([^">/]+)/[^">]+[">]', re.MULTILINE)
 SOURCE = (".cpp", ".h", ".c")
 # nm's letters of a symbol that an object defines for others to use.
 DEFINED = set("TDBRVWiu")
@@ -51,7 +52,7 @@ def include_edges(root, folders):
     for folder, files in folders.items():
         for relative in files:
             with open(os.path.join(root, relative), encoding="utf-8") as source:
-                for included in LOCAL_INCLUDE.findall(source.read()):
+                for included in FOLDER_INCLUDE.findall(source.read()):
                     if included != folder and included in folders:
                         edges.setdefault((folder, included), f"{relative} includes {included}/")
     return edges
@@ -136,8 +137,8 @@ def find_cycle(graph):
     return None
 
 
-def main():
-    root, build = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+def graph_faults(root, build):
+    """What breaks the layering of the project at root, built in build, and a line of counts."""
     folders = source_folders(root)
     uses = folder_uses(root)
     by_include = include_edges(root, folders)
@@ -151,20 +152,31 @@ def main():
         if cycle:
             faults.append(f"the folders use each other by {kind}: " + " -> ".join(cycle))
             faults += [f"  {edges[(a, b)]}" for a, b in zip(cycle, cycle[1:])]
-    for (used_by, used), shown in sorted({**by_symbol, **by_include}.items()):
-        if used_by in uses and used not in linked_folders(uses, used_by):
-            faults.append(f"{used_by}/ uses {used}/, which deploy/library_folders.txt does not let it link: {shown}")
+    every_use = {**by_symbol, **by_include}
+    for (used_by, used), shown in sorted(every_use.items()):
+        # Only a direct link allows a use: a folder that uses another through
+        # a third's link would break when the third drops it.
+        if used_by in uses and used not in uses[used_by]:
+            faults.append(f"{used_by}/ uses {used}/, which deploy/library_folders.txt does not list for it: {shown}")
         if used_by == SHARED and used in USING_NEITHER:
             faults.append(f"{SHARED}/ uses {used}/, which it serves: {shown}")
-    for folder in uses:
+    for folder, used in uses.items():
         if folder not in folders:
             faults.append(f"deploy/library_folders.txt names {folder}/, which holds no source")
+        for link in used:
+            if folder in folders and (folder, link) not in every_use:
+                faults.append(f"deploy/library_folders.txt lists {link}/ for {folder}/, which uses nothing of it")
     if objects == 0:
         faults.append(f"no object of the build in {build}")
+    counts = f"{len(folders)} folders, {objects} objects: {len(by_include)} uses by includes, {len(by_symbol)} by symbols"
+    return faults, counts
+
+
+def main():
+    faults, counts = graph_faults(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
     for fault in faults:
         print(fault, file=sys.stderr)
-    print(f"{len(folders)} folders, {objects} objects: {len(by_include)} uses by includes, "
-          f"{len(by_symbol)} by symbols")
+    print(counts)
     return 1 if faults else 0
 
 

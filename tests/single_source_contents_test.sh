@@ -28,7 +28,7 @@ expect_without() {  # expect_without EXECUTABLE MAIN PATTERN...: none of its sou
 
 expect_without checker-dmoj dmoj/main.cpp '^(picture|icpc|cms|answer)/' '^console/'
 expect_without checker-cms cms/main.cpp '^(picture|icpc|dmoj)/' '^console/'
-expect_without checker checker/main.cpp '^(picture|icpc|cms|dmoj)/' '^verdict/bounded_text\.cpp$'
+expect_without checker console/main.cpp '^(picture|icpc|cms|dmoj)/' '^verdict/bounded_text\.cpp$'
 expect_without checker-icpc icpc/main.cpp '^(cms|dmoj|answer|region)/' '^picture/exact_region_shade\.cpp$' '^console/'
 expect_without checker-picture picture_checker/main.cpp '^(icpc|cms|dmoj)/'
 sources_of checker-icpc | grep -qx picture/verdict_picture.cpp || { echo "icpc/main.cpp lacks the picture" >&2; exit 1; }
@@ -40,6 +40,8 @@ licence=$(cat "$root/LICENSE")
 for list in "$root"/deploy/sources/*.txt; do
     executable=$(basename "$list" .txt)
     python3 "$root/deploy/amalgamate.py" "$executable" "$work/single.cpp"
+    main=$(tail -n 1 "$list")
+    grep -qx "#line 1 \"$main\"" "$work/single.cpp" || { echo "$executable's single source lacks $main" >&2; exit 1; }
     opening=$(awk '!/^\/\// { exit } { sub(/^\/\/ ?/, ""); print }' "$work/single.cpp")
     [[ $opening == *"$licence"* ]] || { echo "$executable's single source does not open with LICENSE" >&2; exit 1; }
 done

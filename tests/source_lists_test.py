@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Each executable's list in deploy/sources/ holds exactly the folders' files
+"""deploy/sources/ holds one list for each executable CMake builds, and each
+executable's list holds exactly the folders' files
 that the linker took into the executable, as its map names them, only of
 folders its own folder links, and its own main last: a single file made from
 a list that misses one fails to link, and one that holds more makes a judge
@@ -20,6 +21,14 @@ def main():
     root, executables_dir, executables = sys.argv[1], sys.argv[2], sys.argv[3:]
     uses = folder_uses(root)
     faults = []
+    # export.sh and amalgamate.py read the lists without a build: they must
+    # name what CMake builds, no more and no fewer.
+    lists = {name[:-len(".txt")] for name in os.listdir(os.path.join(root, "deploy", "sources")) if name.endswith(".txt")}
+    for executable in sorted(lists - set(executables)):
+        faults.append(f"deploy/sources/{executable}.txt lists an executable CMake does not build")
+    for executable in sorted(set(executables) - lists):
+        faults.append(f"{executable}: CMake builds it, and deploy/sources/ holds no list of it")
+    executables = [executable for executable in executables if executable in lists]
     for executable in executables:
         with open(os.path.join(root, "deploy", "sources", f"{executable}.txt")) as listing:
             listed = [line.strip() for line in listing if line.strip()]

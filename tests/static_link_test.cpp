@@ -1,5 +1,6 @@
 // The release executables are linked statically: no program interpreter and
 // no shared library needed, read from their ELF headers.
+#include "tests/support/executable_calls.h"
 #include "tests/support/executables.h"
 
 #include <cstring>
@@ -51,7 +52,7 @@ Linkage linkageOf(const std::string& path) {
 }
 
 TEST(StaticLink, EveryReleaseExecutableNeedsNoSharedLibrary) {
-    for (const char* name : {"checker", "checker-icpc", "checker-cms", "checker-dmoj", "checker-picture", "checker-visualizer"}) {
+    for (const std::string& name : executableNames()) {
         SCOPED_TRACE(name);
         const Linkage linkage = linkageOf(executablePath(name));
         ASSERT_TRUE(linkage.readable);

@@ -3,6 +3,7 @@
 // first lines part, and the bound of what a judged point adds. Validity is
 // checked with the C library's own UTF-8 decoder.
 #include "verdict/text_escape.h"
+#include "verdict/xml_escape.h"
 #include "verdict/result_codes.h"
 #include "verdict/verdict.h"
 #include "verdict/bounded_text.h"

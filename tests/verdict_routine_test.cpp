@@ -12,6 +12,10 @@ namespace {
 TEST(ResultTableDeathTest, NoRowPastTheFinalResults) {
     EXPECT_DEATH(resultRow(4), "");
     EXPECT_DEATH(resultRow(-1), "");
+    constexpr ExitStatuses statuses = {10, 11, 12, 13};
+    EXPECT_EQ(statuses.of(resultPresentationError), 12);
+    EXPECT_DEATH(statuses.of(4), "");
+    EXPECT_DEATH(statuses.of(-1), "");
 }
 
 TEST(VerdictDeathTest, AcceptsWhenOnlyBlanksOrAnEndMarkRemain) {

@@ -5,11 +5,10 @@
 namespace {
 
 constexpr ResultRow resultTable[] = {
-    {"ok ", 0, "accepted", "accepted", 42, 0, 0},
-    {"wrong answer ", 5, "wrong-answer", "wrong answer", 43, 0, 1},
-    // The ICPC-style systems know no presentation error: it is a wrong answer there.
-    {"wrong output format ", 4, "presentation-error", "presentation error", 43, 0, 2},
-    {"FAIL ", 6, "fail", "fail", 1, 1, 3},
+    {"ok ", "accepted", "accepted"},
+    {"wrong answer ", "wrong-answer", "wrong answer"},
+    {"wrong output format ", "presentation-error", "presentation error"},
+    {"FAIL ", "fail", "fail"},
 };
 
 }  // namespace
@@ -17,4 +16,14 @@ constexpr ResultRow resultTable[] = {
 const ResultRow& resultRow(int result) {
     if (result < resultOk || result > resultFail) std::abort();
     return resultTable[result];
+}
+
+int ExitStatuses::of(int result) const {
+    switch (result) {
+        case resultOk: return ok;
+        case resultWrongAnswer: return wrongAnswer;
+        case resultPresentationError: return presentationError;
+        case resultFail: return fail;
+        default: std::abort();
+    }
 }
