@@ -35,6 +35,13 @@ bool InStream::eoln() {
 }
 
 void InStream::skipBlanks() {
+    // The layout of nearly every file, no blank or one blank before a token,
+    // at no scan: a scan's set-up costs more than the byte it would pass.
+    if (next != end && !byte_classes::isBlank(next[0])) return;
+    if (end - next > 1 && !byte_classes::isBlank(next[1])) {
+        ++next;
+        return;
+    }
     do {
         next = scan_kernels::nonBlank(next, end);
         if (next != end) return;
