@@ -36,10 +36,10 @@ TEST(ExactInteger, AgreesWith128BitArithmeticWhereItFits) {
     for (Small v : edges) expectValue(ExactInteger::of(v), v, "the value");
     std::mt19937_64 random(41);
     for (int round = 0; round < 2000; ++round) {
-        // Terms of up to 62 bits, so that every sum and product fits in 127.
-        const int lBits = static_cast<int>(random() % 63), rBits = static_cast<int>(random() % 63);
-        const Small l = static_cast<Small>(random() >> (64 - lBits) >> 1) * (random() % 2 ? 1 : -1);
-        const Small r = static_cast<Small>(random() >> (64 - rBits) >> 1) * (random() % 2 ? 1 : -1);
+        // Terms of 1 to 62 bits, so that every sum and product fits in 127.
+        const int lBits = 1 + static_cast<int>(random() % 62), rBits = 1 + static_cast<int>(random() % 62);
+        const Small l = static_cast<Small>(random() >> (64 - lBits)) * (random() % 2 ? 1 : -1);
+        const Small r = static_cast<Small>(random() >> (64 - rBits)) * (random() % 2 ? 1 : -1);
         const ExactInteger a = ExactInteger::of(l), b = ExactInteger::of(r);
         const std::string what = std::to_string(static_cast<long long>(l)) + " and " + std::to_string(static_cast<long long>(r));
         expectValue(a + b, l + r, what + ": sum");
