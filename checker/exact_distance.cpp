@@ -1,7 +1,7 @@
 #include "checker/exact_distance.h"
 
 #include "checker/signed_distance.h"
-#include "checker/wide_integer.h"
+#include "exact_integer/exact_integer.h"
 #include "task/float_math.h"
 
 #include <cassert>
@@ -39,7 +39,7 @@ static_assert(0x14f8b588e368f1 >> 52 == 1 && 0x14f8b588e368f1 * 1.0 * 0x14f8b588
 // coordinates scaled to integers have at most 53 + 971 + 1074 + 1 bits, the
 // products 33 more, the difference 1 more: 2,132.
 struct ScaledNumerator {
-    WideInteger value;
+    ExactInteger value;
     int scale;
 };
 
@@ -55,16 +55,16 @@ struct ScaledNumerator {
     const Binary bx = binaryOf(x), by = binaryOf(y);
     const int scale = scaleOf(bx, by);
     const std::int64_t dx = std::int64_t{s[2]} - s[0], dy = std::int64_t{s[3]} - s[1];
-    const WideInteger across = WideInteger::shifted(bx.mantissa, bx.exponent + scale).minus(WideInteger::shifted(s[0], scale));
-    const WideInteger up = WideInteger::shifted(by.mantissa, by.exponent + scale).minus(WideInteger::shifted(s[1], scale));
-    return {across.times(dy).minus(up.times(dx)), scale};
+    const ExactInteger across = ExactInteger::of(bx.mantissa).shifted(bx.exponent + scale) - ExactInteger::of(s[0]).shifted(scale);
+    const ExactInteger up = ExactInteger::of(by.mantissa).shifted(by.exponent + scale) - ExactInteger::of(s[1]).shifted(scale);
+    return {across * ExactInteger::of(dy) - up * ExactInteger::of(dx), scale};
 }
 
 }  // namespace
 
 namespace {
 
-__extension__ typedef __int128 Numerator128;
+using Numerator128 = ExactInteger::Small;
 
 // Scaled coordinates below 2^92 (a mantissa times at most 2^38, less an
 // endpoint times at most 2^58) and so a numerator below 2^125: the common
@@ -77,7 +77,7 @@ __extension__ typedef __int128 Numerator128;
 // A numerator far from T·L in size is decided by bit lengths alone, which
 // keeps a point far out at the cost of its numerator: C'² lies in
 // [2^(2b - 2), 2^(2b)), the right side in [2^(high - 2), 2^high).
-[[gnu::cold]] bool squareBelow(const WideInteger& numerator, int bits, int scale, std::int64_t dx, std::int64_t dy) {
+[[gnu::cold]] bool squareBelow(const ExactInteger& numerator, int bits, int scale, std::int64_t dx, std::int64_t dy) {
     // Each square is below 2^64, their sum below 2^65.
     const std::uint64_t ax = static_cast<std::uint64_t>(dx < 0 ? -dx : dx), ay = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
     const std::uint64_t xx = ax * ax, yy = ay * ay;
@@ -86,12 +86,12 @@ __extension__ typedef __int128 Numerator128;
     const int high = toleranceSquareBits + lengthBits + shift;
     if (2 * bits - 2 >= high) return false;
     if (2 * bits <= high - 2) return true;
-    const WideInteger t = WideInteger::shifted(toleranceBinary.mantissa, 0);
-    const WideInteger lengthSquared = WideInteger::shifted(dx, 0).times(dx).plus(WideInteger::shifted(dy, 0).times(dy));
-    const WideInteger right = t.times(t).times(lengthSquared);
-    const WideInteger left = numerator.times(numerator);
-    return shift >= 0 ? left.compareMagnitude(right.shiftedLeft(shift)) < 0
-                      : left.shiftedLeft(-shift).compareMagnitude(right) < 0;
+    const ExactInteger t = ExactInteger::of(toleranceBinary.mantissa);
+    const ExactInteger lengthSquared = ExactInteger::of(Numerator128{dx} * dx + Numerator128{dy} * dy);
+    const ExactInteger right = t * t * lengthSquared;
+    const ExactInteger left = numerator * numerator;
+    return shift >= 0 ? left.compareMagnitude(right.shifted(shift)) < 0
+                      : left.shifted(-shift).compareMagnitude(right) < 0;
 }
 
 }  // namespace
@@ -109,10 +109,10 @@ __extension__ typedef __int128 Numerator128;
         if (c <= 0) return true;
         const std::uint64_t high = static_cast<std::uint64_t>(c >> 64), low = static_cast<std::uint64_t>(c);
         const int bits = high != 0 ? 64 + bitLength(high) : bitLength(low);
-        return squareBelow(WideInteger::ofHalves(high, low), bits, scale, dx, dy);
+        return squareBelow(ExactInteger::of(c), bits, scale, dx, dy);
     }
     const ScaledNumerator n = scaledNumerator(x, y, s);
-    if (n.value.negative() || n.value.zero()) return true;
+    if (n.value.sign() <= 0) return true;
     return squareBelow(n.value, n.value.bitLength(), n.scale, dx, dy);
 }
 

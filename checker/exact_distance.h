@@ -3,7 +3,7 @@
 // the distance's numerator is an integer once scaled, and its comparison with
 // the tolerance is one of two squares. For the few points whose double
 // distance could be on the wrong side of the tolerance; slow, and exact.
-// Its functions are cold, as the limbs' are (checker/wide_integer.h).
+// Its functions are cold, as the limbs' are (exact_integer/exact_integer.h).
 #pragma once
 
 #include <cstdint>

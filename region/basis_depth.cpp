@@ -7,9 +7,8 @@
 
 namespace {
 
-using root_sum::Integer;
 using root_sum::RootTerm;
-using root_sum::Small;
+using Small = ExactInteger::Small;
 
 // The line of a segment as a·x + b·y − c = L·d, d the signed distance and L
 // = √(a² + b²): a and b 33 bits, c 65.
@@ -17,7 +16,7 @@ struct ExactLine {
     Small a, b, c;
 
     bool none() const { return a == 0 && b == 0; }
-    Integer lengthSquared() const { return Integer::of(a * a + b * b); }
+    ExactInteger lengthSquared() const { return ExactInteger::of(a * a + b * b); }
 };
 
 ExactLine lineAt(const std::int32_t* segments, std::int32_t place) {
@@ -32,21 +31,21 @@ int signOf(Small v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
 // The bound as m·2^-k, m a whole number of at most 53 bits.
 struct Dyadic {
-    Integer m;
+    ExactInteger m;
     int k;
 };
 
 Dyadic dyadicOf(double bound) {
     int exponent = 0;
     const double fraction = std::frexp(bound, &exponent);
-    return {Integer::of(static_cast<Small>(std::ldexp(fraction, 53))), 53 - exponent};
+    return {ExactInteger::of(static_cast<Small>(std::ldexp(fraction, 53))), 53 - exponent};
 }
 
 // The sign of N/D − bound, D = Σ k_i·√n_i of sign `denominatorSign`:
 // N·2^k − m·D, or N − m·2^-k·D, over D.
-int against(const Integer& numerator, const RootTerm* denominator, int count, int denominatorSign, const Dyadic& bound) {
-    const Integer a0 = bound.k >= 0 ? numerator.shifted(bound.k) : numerator;
-    const Integer factor = bound.k >= 0 ? bound.m : bound.m.shifted(-bound.k);
+int against(const ExactInteger& numerator, const RootTerm* denominator, int count, int denominatorSign, const Dyadic& bound) {
+    const ExactInteger a0 = bound.k >= 0 ? numerator.shifted(bound.k) : numerator;
+    const ExactInteger factor = bound.k >= 0 ? bound.m : bound.m.shifted(-bound.k);
     RootTerm terms[3];
     for (int i = 0; i < count; ++i) terms[i] = {-(factor * denominator[i].a), denominator[i].n};
     return denominatorSign * root_sum::sign(a0, terms, count);
@@ -60,8 +59,8 @@ int pairAgainst(const ExactLine& p, const ExactLine& q, const Dyadic& bound) {
     const Small mp = useA ? (p.a < 0 ? -p.a : p.a) : (p.b < 0 ? -p.b : p.b);
     const Small mq = useA ? (q.a < 0 ? -q.a : q.a) : (q.b < 0 ? -q.b : q.b);
     assert(mp > 0 && mq > 0);
-    const Integer numerator = -(Integer::of(p.c) * Integer::of(mq) + Integer::of(q.c) * Integer::of(mp));
-    const RootTerm denominator[1] = {{Integer::of(2 * mq), p.lengthSquared()}};
+    const ExactInteger numerator = -(ExactInteger::of(p.c) * ExactInteger::of(mq) + ExactInteger::of(q.c) * ExactInteger::of(mp));
+    const RootTerm denominator[1] = {{ExactInteger::of(2 * mq), p.lengthSquared()}};
     return against(numerator, denominator, 1, 1, bound);
 }
 
@@ -69,14 +68,14 @@ int pairAgainst(const ExactLine& p, const ExactLine& q, const Dyadic& bound) {
 // of the lengths: t = Σ c_i·w_i / −Σ w_i·L_i, w_i the cross product of the
 // other two normals in turn.
 int tripleAgainst(const ExactLine (&l)[3], const Dyadic& bound) {
-    Integer numerator;
+    ExactInteger numerator;
     RootTerm denominator[3];
     for (int i = 0; i < 3; ++i) {
         const Small w = cross(l[(i + 1) % 3], l[(i + 2) % 3]);
-        numerator = numerator + Integer::of(l[i].c) * Integer::of(w);
-        denominator[i] = {Integer::of(-w), l[i].lengthSquared()};
+        numerator = numerator + ExactInteger::of(l[i].c) * ExactInteger::of(w);
+        denominator[i] = {ExactInteger::of(-w), l[i].lengthSquared()};
     }
-    const int denominatorSign = root_sum::sign(Integer(), denominator, 3);
+    const int denominatorSign = root_sum::sign(ExactInteger(), denominator, 3);
     assert(denominatorSign != 0);
     return against(numerator, denominator, 3, denominatorSign, bound);
 }

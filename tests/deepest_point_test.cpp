@@ -336,12 +336,12 @@ class RootSumSign : public testing::TestWithParam<RootSum> {};
 TEST_P(RootSumSign, IsExact) {
     const RootSum& row = GetParam();
     std::vector<root_sum::RootTerm> terms;
-    for (const auto& t : row.terms) terms.push_back({root_sum::Integer::of(t.first), root_sum::Integer::of(t.second)});
-    EXPECT_EQ(root_sum::sign(root_sum::Integer::of(row.a0), terms.data(), static_cast<int>(terms.size())), row.sign);
+    for (const auto& t : row.terms) terms.push_back({ExactInteger::of(t.first), ExactInteger::of(t.second)});
+    EXPECT_EQ(root_sum::sign(ExactInteger::of(row.a0), terms.data(), static_cast<int>(terms.size())), row.sign);
     // Scaled far up, where the interval is as blind and the squarings as wide as t* against T makes them.
     std::vector<root_sum::RootTerm> scaled;
     for (const root_sum::RootTerm& t : terms) scaled.push_back({t.a.shifted(110), t.n});
-    EXPECT_EQ(root_sum::sign(root_sum::Integer::of(row.a0).shifted(110), scaled.data(), static_cast<int>(scaled.size())),
+    EXPECT_EQ(root_sum::sign(ExactInteger::of(row.a0).shifted(110), scaled.data(), static_cast<int>(scaled.size())),
               row.sign);
 }
 
