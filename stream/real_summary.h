@@ -22,7 +22,7 @@ public:
     bool read(double& value) const;
     /// A short text that realFromText reads as it reads the token; empty for
     /// a token it refuses.
-    std::string text() const;
+    [[gnu::cold]] std::string text() const;
 
     // More than any rounding boundary holds, in each base.
     static constexpr std::size_t decimalDigitsKept = 800;
