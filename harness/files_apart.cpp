@@ -1,7 +1,7 @@
 #include "harness/files_apart.h"
 
 #include "harness/globals.h"
-#include "platform/system_calls.h"
+#include "platform/file_identity.h"
 
 #include <algorithm>
 #include <cstring>

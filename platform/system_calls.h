@@ -26,22 +26,7 @@ std::FILE* openFolderForReading(const char* path);
 /// there is none.
 void removeFileOnly(const char* path);
 
-/// Whether `a` and `b` name one file that exists: the same device and inode
-/// on POSIX (so a link or another spelling is caught), the same full path,
-/// in any letter case, on Windows, whose C runtime has no inodes.
-bool sameExistingFile(const char* a, const char* b);
-
-/// Whether `path`, followed through every link (/dev/fd and /proc/self/fd
-/// among them), is the regular file that `file`, opened from `fileName`, is
-/// open on: the same device and inode on POSIX; on Windows, sameExistingFile
-/// of the two names. A device or a pipe is never one: writing to it destroys
-/// no file.
-bool isOpenRegularFile(std::FILE* file, const char* fileName, const char* path);
-
 /// A write past the file size limit ends the process with SIGXFSZ on POSIX:
 /// ignored, the write fails instead, and the run tells it as any failed
 /// write. Windows has no such signal.
 void ignoreFileSizeSignal();
-
-/// Whether `file` is open on a regular file, not a device or a pipe.
-bool isRegularFile(std::FILE* file);

@@ -20,8 +20,6 @@ void setStreamBlockSize(std::size_t bytes) { blockSizeForNewStreams = bytes == 0
 
 std::size_t streamBlockSize() { return blockSizeForNewStreams; }
 
-std::string StreamPlace::text() const { return "line " + std::to_string(line) + ", byte " + std::to_string(byte); }
-
 void InStream::startReading() {
     exhausted = false;
     anyByteRead = false;
@@ -41,12 +39,6 @@ void InStream::startReading() {
     next = end = buffer == nullptr ? nullptr : buffer + keptBytes;
 }
 
-void InStream::countPlaces() {
-    // Places are counted from the file's start, so nothing may have gone by.
-    assert(countingPlaces || !anyByteRead);
-    countingPlaces = true;
-}
-
 void InStream::countUpTo(std::int64_t upTo) {
     const unsigned char* p = buffer + keptBytes + (countedTo - blockOffset);
     const unsigned char* const stop = buffer + keptBytes + (upTo - blockOffset);
@@ -58,25 +50,6 @@ void InStream::countUpTo(std::int64_t upTo) {
         ++linesCounted;
         lastLineStart = offsetOf(p);
     }
-}
-
-StreamPlace InStream::placeOf(std::int64_t at) {
-    assert(countingPlaces && at <= offset());
-    if (next == nullptr) return {};
-    // The bytes that a put-back may read again are counted afresh each time.
-    const std::int64_t settled = offset() - static_cast<std::int64_t>(keptBytes);
-    const std::int64_t upTo = at < settled ? at : settled;
-    if (upTo > countedTo) countUpTo(upTo);
-    // No line feed lies between a place before the bytes counted and them.
-    std::int64_t lines = linesCounted, lineStart = lastLineStart;
-    for (std::int64_t o = countedTo; o < at; ++o) {
-        if (buffer[keptBytes + (o - blockOffset)] == '\n') {
-            ++lines;
-            lineStart = o + 1;
-        }
-    }
-    assert(lineStart <= at);
-    return {lines + 1, at - lineStart + 1};
 }
 
 void InStream::copyBlocksTo(std::FILE* to) {

@@ -11,10 +11,13 @@
 #include <cstdint>
 #include <string>
 
+// A run reads two reals (the judged point) and no more, so every step of the
+// summary is marked cold, built for size: it costs the single file that DMOJ
+// compiles for every submission less, and no loop over the segments calls it.
 class RealSummary {
 public:
     /// Takes the next `count` bytes of the token, in file order.
-    void take(const unsigned char* bytes, std::size_t count);
+    [[gnu::cold]] void take(const unsigned char* bytes, std::size_t count);
     /// True once the bytes taken are sure to read as a number, whatever follows.
     bool accepted() const { return verdict_ == Verdict::number; }
     /// What realFromText gives for the whole token, up to its first zero byte:
@@ -22,7 +25,7 @@ public:
     bool read(double& value) const;
     /// A short text that realFromText reads as it reads the token; empty for
     /// a token it refuses.
-    std::string text() const;
+    [[gnu::cold]] std::string text() const;
 
     // More than any rounding boundary holds, in each base.
     static constexpr std::size_t decimalDigitsKept = 800;
@@ -45,8 +48,8 @@ private:
     };
     enum class Verdict { open, number, refused };
 
-    void step(unsigned char c);
-    void digit(unsigned value, bool beforePoint);
+    [[gnu::cold]] void step(unsigned char c);
+    [[gnu::cold]] void digit(unsigned value, bool beforePoint);
     void refuse() {
         verdict_ = Verdict::refused;
         phase_ = Phase::done;

@@ -57,7 +57,7 @@ public:
     /// first zero byte, and a cut one marked "… [N more bytes]", N counting
     /// the bytes past those held. Built in the held bytes' own memory, which
     /// it takes: nothing else of the size of the token is made.
-    std::string message(const char* expected) {
+    [[gnu::cold]] std::string message(const char* expected) {
         const std::uint64_t more = length_ - held_.size();
         std::string text = std::move(held_);
         text.resize(std::strlen(text.c_str()));

@@ -43,7 +43,7 @@ void appendEscape(unsigned char byte, std::string& out) {
 
 // Renders one character kept whole, or one byte escaped; returns the bytes of
 // the text it took.
-std::size_t renderNext(const unsigned char* p, std::size_t left, TextForm form, std::string& out) {
+[[gnu::cold]] std::size_t renderNext(const unsigned char* p, std::size_t left, TextForm form, std::string& out) {
     const std::size_t length = keptLength(p, left, form);
     if (length == 0) {
         appendEscape(p[0], out);
