@@ -13,7 +13,7 @@ namespace {
 constexpr int refusedCode = 2;
 constexpr int failedCode = 3;
 
-void throwRefusal(InStream&, StreamStop stop, const char* message) {
+void throwRefusal(InStream&, StreamStop stop, std::string&& message) {
     throw Refusal{stop == StreamStop::refused ? refusedCode : failedCode, message};
 }
 

@@ -165,6 +165,9 @@ public:
     /// A reader's refusal: ends the run through the stop handler, which judges
     /// it by the stream's role.
     [[noreturn, gnu::cold]] void refuse(const char* message);
+    /// The same, handing the message itself over: one that quotes megabytes of
+    /// a token is never copied on its way to the verdict.
+    [[noreturn, gnu::cold]] void refuse(std::string&& message);
     /// Ends the run as a fail through the stop handler: the file is there but
     /// the system cannot hand it over.
     [[noreturn, gnu::cold]] void fail(const char* message);
@@ -212,5 +215,6 @@ enum class StreamStop { refused, failed };
 /// know nothing above them: the run frame installs the verdict routine's
 /// handler before anything is read, and a test may install one that throws
 /// the refusal back to its caller. None installed, a stop aborts.
-using StreamStopHandler = void (*)(InStream& stream, StreamStop stop, const char* message);
+/// The message is the handler's own, to keep or change in place.
+using StreamStopHandler = void (*)(InStream& stream, StreamStop stop, std::string&& message);
 extern StreamStopHandler streamStopHandler;

@@ -80,8 +80,7 @@ using integer_reading::stringToLongLong;
 namespace {
 
 [[noreturn]] void refuseQuoted(InStream& in, const char* expected, token_scan::Quote& quote) {
-    const std::string message = quote.message(expected);
-    in.refuse(message.c_str());
+    in.refuse(quote.message(expected));
 }
 
 }  // namespace
@@ -89,7 +88,7 @@ namespace {
 double InStream::readReal() {
     if (seekEof()) refuse("Unexpected end of file - double expected");
     RealSummary summary;
-    token_scan::Quote quote;
+    token_scan::Quote quote(*this);
     // Once the start of the token is sure to read as a number, no message can
     // quote it, and nothing more of it is held.
     token_scan::scanToken(*this, [&](const unsigned char* bytes, std::size_t count) {
@@ -110,7 +109,7 @@ constexpr std::size_t longestInteger = sizeof integer_reading::minInt64Text - 1;
 // (integer_reading.h) meets this only at a block's end or for an odd token.
 std::int32_t readIntegerInFull(InStream& in) {
     if (in.seekEof()) in.refuse("Unexpected end of file - int32 expected");
-    token_scan::Quote quote;
+    token_scan::Quote quote(in);
     token_scan::scanToken(in, [&](const unsigned char* bytes, std::size_t count) { quote.take(bytes, count); });
     if (quote.cut() || quote.held().size() > longestInteger) refuseQuoted(in, "integer", quote);
     const char* text = quote.held().c_str();

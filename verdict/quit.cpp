@@ -5,6 +5,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 void quit(int result, const char* msg) { quit(ouf, result, msg); }
 
@@ -37,5 +39,5 @@ void quitf(int result, const char* format, ...) {
         va_end(args);
         message = buffer.text;
     }
-    quit(result, message);
+    quit(ouf, result, std::move(message));
 }

@@ -7,19 +7,18 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 // Every main picks its contract before anything can end the run, so the
 // routine names no contract and a single file holds only its own.
 VerdictContract* verdictContract = nullptr;
 
-void quit(InStream& stream, int result, const char* msg) {
-    // A message can quote a token of many megabytes; the room for the file's
-    // name is taken at once, so that naming it never copies the message twice.
-    std::string message;
-    message.reserve(std::strlen(msg) + stream.fileName.size() + 3);
-    message = msg;
+void quit(InStream& stream, int result, std::string message) {
+    // A message can quote a token of many megabytes. It is the routine's own,
+    // moved in and told as it stands: the quote leaves room for the file's
+    // name, which is appended in place, so the message is never copied.
     // A read error looks like the end of the file to every reader, so a jury's
     // answer that could not be read would otherwise be judged as if it were
     // short or empty, against the contestant.
@@ -29,7 +28,7 @@ void quit(InStream& stream, int result, const char* msg) {
     }
     if (result != resultFail && stream.mode != modeOutput) {
         // A fault found in the jury's files is never the contestant's.
-        message += " (" + stream.fileName + ")";
+        message.append(" (").append(stream.fileName).append(")");
         result = resultFail;
     }
     // Extra output is told as a presentation error, in every contract.
@@ -50,8 +49,8 @@ void quit(InStream& stream, int result, const char* msg) {
 
 namespace {
 
-[[noreturn]] void quitOnStream(InStream& stream, StreamStop stop, const char* message) {
-    quit(stream, stop == StreamStop::refused ? resultPresentationError : resultFail, message);
+[[noreturn]] void quitOnStream(InStream& stream, StreamStop stop, std::string&& message) {
+    quit(stream, stop == StreamStop::refused ? resultPresentationError : resultFail, std::move(message));
 }
 
 }  // namespace
