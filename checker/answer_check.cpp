@@ -57,7 +57,7 @@ void checkAnswer() {
     // asks for it pays for what it is handed.
     SegmentObserver* observer = verdictContract->segmentObserver(x, y);
     const PointJudgement judgement = observer != nullptr
-                                         ? judgePointFor(*observer, x, y, a, m)
+                                         ? observer->judge(x, y, a, m)
                                          : judgePoint(x, y, a, m, [](std::int32_t, const std::int32_t*, double) {});
     verdictContract->notePoint(judgement);
 

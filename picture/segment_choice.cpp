@@ -1,6 +1,6 @@
 #include "picture/segment_choice.h"
 
-#include "checker/point_judging.h"
+#include "checker/observed_judging.h"
 #include "checker/judged_distance.h"
 
 #include <algorithm>
@@ -148,9 +148,13 @@ SegmentChoice SegmentChooser::finish(const PointJudgement& judgement) {
     return choice;
 }
 
+PointJudgement SegmentChooser::judge(double x, double y, const std::int32_t* segments, std::int32_t count) {
+    return judgePointFor(*this, x, y, segments, count);
+}
+
 SegmentChoice chooseSegments(const PointJudgement& judgement, std::size_t limit) {
     SegmentChooser chooser;
     chooser.begin(judgement.x, judgement.y, limit);
-    judgePointFor(chooser, judgement.x, judgement.y, judgement.segments, judgement.segmentCount);
+    chooser.judge(judgement.x, judgement.y, judgement.segments, judgement.segmentCount);
     return chooser.finish(judgement);
 }

@@ -46,6 +46,7 @@ public:
     bool begun() const { return begun_; }
     void observe(std::int32_t index, const std::int32_t* segment, double distance) override;
     void noteBox(const PlaneBox& box) override { bounds_ = box; }
+    PointJudgement judge(double x, double y, const std::int32_t* segments, std::int32_t count) override;
     /// The choice, once every segment has been observed.
     SegmentChoice finish(const PointJudgement& judgement);
 

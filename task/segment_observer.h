@@ -3,6 +3,7 @@
 
 #include "task/float_math.h"
 #include "task/plane_box.h"
+#include "task/point_judgement.h"
 
 #include <cstdint>
 
@@ -23,4 +24,8 @@ public:
     virtual void observe(std::int32_t index, const std::int32_t* segment, double distance) = 0;
     /// The box of every segment judged, once all of them are.
     virtual void noteBox(const PlaneBox& box) = 0;
+    /// Judges the point (x, y) against the segments, handing this observer
+    /// the segments it asks for and the box: the observer brings the loop that
+    /// feeds it, so that an executable that observes nothing compiles none.
+    virtual PointJudgement judge(double x, double y, const std::int32_t* segments, std::int32_t count) = 0;
 };
