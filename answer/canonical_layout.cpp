@@ -2,6 +2,7 @@
 
 #include "answer/quoted_text.h"
 #include "checker/impossible_word.h"
+#include "stream/canonical_int32.h"
 #include "verdict/text_escape.h"
 
 #include <cstddef>
@@ -9,8 +10,6 @@
 #include <utility>
 
 namespace {
-
-constexpr std::int64_t int32Bound = 2147483648;  // the magnitude of the smallest 32-bit integer
 
 bool isBlank(int c) { return c == ' ' || c == '\t'; }
 
@@ -49,6 +48,7 @@ class LayoutScan {
 public:
     LayoutScan(InStream& in, const std::string* pointLine, std::FILE* copy)
         : in_(in), pointLine_(pointLine) {
+        in_.countPlaces();
         in_.copyBlocksTo(copy);
     }
     ~LayoutScan() { in_.copyBlocksTo(nullptr); }
@@ -64,11 +64,10 @@ public:
         read();
         if (*impossible_ && c_ == EOF) return std::nullopt;
         std::int64_t count = 0;
-        const std::int64_t countLine = line_;
+        const std::int64_t countAt = at_;
         if (!integers(1, 0, &count)) return fault_;
         if (count < 0) {
-            line_ = countLine;
-            fault(1, "expected a non-negative segment count, found \"" + std::to_string(count) + "\"");
+            fault(countAt, "expected a non-negative segment count, found \"" + std::to_string(count) + "\"");
             return fault_;
         }
         count_ = count;
@@ -78,7 +77,7 @@ public:
             if (!integers(4, s, segment)) return fault_;
         }
         if (read() != EOF) {
-            fault(1, "expected the end of the file after " + std::to_string(count) +
+            fault(at_, "expected the end of the file after " + std::to_string(count) +
                          (count == 1 ? " segment" : " segments") + ", found " + describeAtLineStart(c_));
             return fault_;
         }
@@ -86,11 +85,11 @@ public:
     }
 
 private:
-    // c_ is the byte last read, at byte_ of line_ (one past the line's last
-    // byte when it is the end of the file).
+    // c_ is the byte last read, at offset at_ of the file (the file's length
+    // at its end); the stream names the place of any offset on its line.
     int read() {
         c_ = take();
-        ++byte_;
+        at_ = c_ == EOF ? in_.offset() : in_.offset() - 1;
         return c_;
     }
 
@@ -98,41 +97,38 @@ private:
     // through, just before the next one takes its place.
     int take() { return in_.readByte(); }
 
-    void nextLine() {
-        ++line_;
-        byte_ = 0;
-    }
-
-    bool fault(std::int64_t byte, std::string what) {
-        fault_ = LayoutFault{line_, byte, std::move(what), impossible_, pointLineRead_};
+    // The fault at offset `at`, on the line of the byte last read.
+    bool fault(std::int64_t at, std::string what) {
+        const StreamPlace place = in_.placeOf(at);
+        fault_ = LayoutFault{place.line, place.byte, std::move(what), impossible_, pointLineRead_};
         return false;
     }
 
     bool firstLine() {
         read();
-        if (c_ == EOF || c_ == '\n') return fault(1, "expected the first line, found " + describeAtLineStart(c_));
-        if (isBlank(c_)) return fault(1, "expected no blank at the start of a line, found " + describe(c_));
+        if (c_ == EOF || c_ == '\n') return fault(at_, "expected the first line, found " + describeAtLineStart(c_));
+        if (isBlank(c_)) return fault(at_, "expected no blank at the start of a line, found " + describe(c_));
         // Kept as far as a comparison with either claim or a quote needs.
         std::size_t keep = quotedBytes + 1;
         if (pointLine_ != nullptr && pointLine_->size() + 1 > keep) keep = pointLine_->size() + 1;
         std::string start;
         std::int64_t length = 0;
-        std::int64_t spacesFrom = 0;  // where the spaces that end the line so far start; 0 for none
+        std::int64_t spacesFrom = -1;  // where the spaces that end the line so far start; -1 for none
         while (isTokenByte(c_) || c_ == ' ') {
             if (start.size() < keep) start.push_back(static_cast<char>(c_));
             if (c_ != ' ') {
-                spacesFrom = 0;
-            } else if (spacesFrom == 0) {
-                spacesFrom = byte_;
+                spacesFrom = -1;
+            } else if (spacesFrom < 0) {
+                spacesFrom = at_;
             }
             ++length;
             read();
         }
-        if (spacesFrom != 0 && endsLine(c_)) {
+        if (spacesFrom >= 0 && endsLine(c_)) {
             return fault(spacesFrom, "expected no blank at the end of a line, found a space (0x20)");
         }
-        if (c_ == EOF || c_ == '\r') return fault(byte_, "expected a line feed, found " + describe(c_));
-        if (c_ != '\n') return fault(byte_, "expected printable ASCII in the first line, found " + describe(c_));
+        if (c_ == EOF || c_ == '\r') return fault(at_, "expected a line feed, found " + describe(c_));
+        if (c_ != '\n') return fault(at_, "expected printable ASCII in the first line, found " + describe(c_));
         const bool whole = length == static_cast<std::int64_t>(start.size());
         if (whole && start == impossibleWord) {
             impossible_ = true;
@@ -143,7 +139,6 @@ private:
             impossible_ = false;
             if (whole) pointLineRead_ = start;
         }
-        nextLine();
         return true;
     }
 
@@ -160,21 +155,18 @@ private:
             // Nearly every line of a big answer is whole in the block and right:
             // passed in place, without a look at each byte's place in the line.
             in_.unreadByte();
-            if (in_.readCanonicalLine(n, values)) {
-                nextLine();
-                return true;
-            }
+            if (in_.readCanonicalLine(n, values)) return true;
             in_.readByte();
         }
-        if (isBlank(c_)) return fault(byte_, "expected no blank at the start of a line, found " + describe(c_));
-        if (!isTokenByte(c_)) return fault(byte_, "expected " + lineName(segment) + ", found " + describeAtLineStart(c_));
+        if (isBlank(c_)) return fault(at_, "expected no blank at the start of a line, found " + describe(c_));
+        if (!isTokenByte(c_)) return fault(at_, "expected " + lineName(segment) + ", found " + describeAtLineStart(c_));
         for (int k = 0;;) {
             if (!integer(values[k])) return false;
             ++k;
             if (isBlank(c_)) {
                 // A run of blanks is judged by what ends it: the line's end
                 // makes it a blank at the end of the line.
-                const std::int64_t runFrom = byte_;
+                const std::int64_t runFrom = at_;
                 const int first = c_;
                 int second = EOF;
                 if (isBlank(read())) {
@@ -190,16 +182,15 @@ private:
                 }
                 if (first != ' ') return fault(runFrom, "expected one space between integers, found " + describe(first));
                 if (second != EOF) return fault(runFrom + 1, "expected an integer after one space, found " + describe(second));
-                if (!isTokenByte(c_)) return fault(byte_, "expected an integer, found " + describe(c_));
+                if (!isTokenByte(c_)) return fault(at_, "expected an integer, found " + describe(c_));
                 continue;
             }
             if (k == n) {
-                if (c_ != '\n') return fault(byte_, "expected a line feed, found " + describe(c_));
-                nextLine();
+                if (c_ != '\n') return fault(at_, "expected a line feed, found " + describe(c_));
                 return true;
             }
-            if (endsLine(c_)) return fault(byte_, "expected four integers on the line, found " + describe(c_));
-            return fault(byte_, "expected one space between integers, found " + describe(c_));
+            if (endsLine(c_)) return fault(at_, "expected four integers on the line, found " + describe(c_));
+            return fault(at_, "expected one space between integers, found " + describe(c_));
         }
     }
 
@@ -212,7 +203,7 @@ private:
         std::int64_t digits = 0;
         const std::int64_t signBytes = c_ == '-' || c_ == '+';
         bool onlyDigits = true;
-        const std::int64_t from = byte_;
+        const std::int64_t from = at_;
         for (; isTokenByte(c_); read(), ++length) {
             if (kept < sizeof start) start[kept++] = static_cast<char>(c_);
             if (length < signBytes) continue;
@@ -225,7 +216,7 @@ private:
         return judgeInteger(from, start, static_cast<std::int64_t>(kept), length, signBytes, digits, onlyDigits, value);
     }
 
-    // The token at byte `at` of the line, of `length` bytes whose first
+    // The token at offset `at`, of `length` bytes whose first
     // `shown` (at least 11, or all) are at `text`: a sign of `signBytes`, then
     // `digits` digits, and nothing else when `onlyDigits`.
     bool judgeInteger(std::int64_t at, const char* text, std::int64_t shown, std::int64_t length,
@@ -236,26 +227,26 @@ private:
         };
         if (!onlyDigits || digits == 0) return refuse("an integer");
         if (text[0] == '+') return refuse("an integer without \"+\"");
-        const char first = text[signBytes];
-        if (first == '0' && digits > 1) return refuse("an integer without a leading zero");
-        std::int64_t magnitude = 0;
-        if (digits > 10) {
-            magnitude = int32Bound + 1;
-        } else {
-            for (std::int64_t i = signBytes; i < signBytes + digits; ++i) magnitude = magnitude * 10 + (text[i] - '0');
-        }
+        // The canonical line's own rule decides; this only names what broke it.
         const bool negative = signBytes != 0;
-        if (negative && magnitude == 0) return refuse("0 without a sign");
-        if (magnitude > int32Bound - (negative ? 0 : 1)) return refuse("a 32-bit integer");
-        value = negative ? -magnitude : magnitude;
+        const auto* first = reinterpret_cast<const unsigned char*>(text + signBytes);
+        const unsigned count = static_cast<unsigned>(digits < 11 ? digits : 11);  // more change nothing
+        if (!canonical_int32::formHolds(first, count, negative)) {
+            if (*first != '0') return refuse("a 32-bit integer");
+            return refuse(digits > 1 ? "an integer without a leading zero" : "0 without a sign");
+        }
+        std::int64_t magnitude = 0;
+        for (std::int64_t i = 0; i < digits; ++i) magnitude = magnitude * 10 + (first[i] - '0');
+        const std::int64_t signedValue = negative ? -magnitude : magnitude;
+        if (!canonical_int32::inRange(signedValue)) return refuse("a 32-bit integer");
+        value = signedValue;
         return true;
     }
 
     InStream& in_;
     const std::string* pointLine_;
     int c_ = EOF;
-    std::int64_t line_ = 1;
-    std::int64_t byte_ = 0;
+    std::int64_t at_ = 0;
     std::int64_t count_ = 0;
     std::optional<bool> impossible_;
     std::string pointLineRead_;

@@ -1,5 +1,7 @@
 #include "stream/in_stream.h"
 
+#include "stream/scan_kernels.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -43,13 +45,9 @@ void InStream::countUpTo(std::int64_t upTo) {
     const unsigned char* p = buffer + keptBytes + (countedTo - blockOffset);
     const unsigned char* const stop = buffer + keptBytes + (upTo - blockOffset);
     countedTo = upTo;
-    while (p < stop) {
-        const void* lineFeed = std::memchr(p, '\n', static_cast<std::size_t>(stop - p));
-        if (lineFeed == nullptr) break;
-        p = static_cast<const unsigned char*>(lineFeed) + 1;
-        ++linesCounted;
-        lastLineStart = offsetOf(p);
-    }
+    const scan_kernels::LineFeeds feeds = scan_kernels::lineFeeds(p, stop);
+    linesCounted += static_cast<std::int64_t>(feeds.count);
+    if (feeds.after != nullptr) lastLineStart = offsetOf(feeds.after);
 }
 
 void InStream::copyBlocksTo(std::FILE* to) {

@@ -1,7 +1,8 @@
-// Private to the stream module: the one rule of a 32-bit integer in canonical
-// decimal form, read in place: an optional minus, one to ten digits, no
-// leading zero and no "-0", within the range. The checker's fast path and the
-// validator's canonical lines both read by it.
+// The one rule of a 32-bit integer in canonical decimal form: an optional
+// minus, one to ten digits, no leading zero and no "-0", within the range.
+// The checker's fast path and the validator's canonical lines read by it in
+// place; the validator's layout scan judges a token it holds by it, and only
+// names which part of the rule the token broke.
 #pragma once
 
 #include "stream/digit_run.h"

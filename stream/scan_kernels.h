@@ -1,7 +1,8 @@
 // The scans that the readers run over a stream's buffer: to the first byte
 // that is not a blank, to the first byte that ends a line, to the first byte
 // that ends a token after its first, and, over two buffers side by side, to
-// the first place where they differ or a line ends. Each has a portable form
+// the first place where they differ or a line ends; and the count of the line
+// feeds in a run of bytes, with where the last one stands. Each has a portable form
 // and, where the compiler targets SSE2 (every x86-64), a form that tests 16
 // bytes at once; both give the same answer on every buffer, and the tests run
 // both.
@@ -10,8 +11,10 @@
 #include "stream/byte_classes.h"
 #include "stream/byte_lanes.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace scan_kernels {
 
@@ -35,6 +38,23 @@ inline std::size_t equalLineRunPortable(Bytes a, Bytes b, std::size_t n) {
     std::size_t i = 0;
     while (i < n && a[i] == b[i] && !byte_classes::is(a[i], byte_classes::endsLine)) ++i;
     return i;
+}
+/// The line feeds from `p` to `end`: how many, and the byte after the last
+/// (null where there is none).
+struct LineFeeds {
+    std::size_t count = 0;
+    Bytes after = nullptr;
+};
+inline LineFeeds lineFeedsPortable(Bytes p, Bytes end) {
+    LineFeeds found;
+    while (p < end) {
+        const void* lineFeed = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+        if (lineFeed == nullptr) break;
+        p = static_cast<Bytes>(lineFeed) + 1;
+        ++found.count;
+        found.after = p;
+    }
+    return found;
 }
 
 #if defined(__SSE2__)
@@ -106,10 +126,37 @@ inline std::size_t equalLineRunWide(Bytes a, Bytes b, std::size_t n) {
         [a, b, n](std::size_t i) { return equalLineRunPortable(a + i, b + i, n - i); });
 }
 
+// A line of a few dozen bytes costs a memchr call a line in the portable
+// form. Here each lane counts the line feeds it meets, for up to 255 chunks
+// before the lanes are summed, and the last line feed is looked for once, from
+// the end back.
+inline LineFeeds lineFeedsWide(Bytes p, Bytes end) {
+    LineFeeds found;
+    [[maybe_unused]] const Bytes start = p;
+    while (end - p >= 16) {
+        byte_lanes::UnsignedLanes counts = {};
+        for (int chunk = 0; chunk < 255 && end - p >= 16; ++chunk, p += 16) {
+            counts -= reinterpret_cast<byte_lanes::UnsignedLanes>(equal(byte_lanes::load(p), '\n'));
+        }
+        const byte_lanes::Words sums = reinterpret_cast<byte_lanes::Words>(
+            __builtin_ia32_psadbw128(reinterpret_cast<Lanes>(counts), Lanes{}));
+        found.count += static_cast<std::size_t>(sums[0] + sums[1]);
+    }
+    found.count += lineFeedsPortable(p, end).count;
+    if (found.count != 0) {
+        Bytes q = end;
+        while (q[-1] != '\n') --q;
+        assert(q > start);
+        found.after = q;
+    }
+    return found;
+}
+
 inline Bytes nonBlank(Bytes p, Bytes end) { return nonBlankWide(p, end); }
 inline Bytes lineEnd(Bytes p, Bytes end) { return lineEndWide(p, end); }
 inline Bytes tokenEnd(Bytes p, Bytes end) { return tokenEndWide(p, end); }
 inline std::size_t equalLineRun(Bytes a, Bytes b, std::size_t n) { return equalLineRunWide(a, b, n); }
+inline LineFeeds lineFeeds(Bytes p, Bytes end) { return lineFeedsWide(p, end); }
 #else
 inline constexpr bool haveWideScans = false;
 
@@ -117,6 +164,7 @@ inline Bytes nonBlank(Bytes p, Bytes end) { return nonBlankPortable(p, end); }
 inline Bytes lineEnd(Bytes p, Bytes end) { return lineEndPortable(p, end); }
 inline Bytes tokenEnd(Bytes p, Bytes end) { return tokenEndPortable(p, end); }
 inline std::size_t equalLineRun(Bytes a, Bytes b, std::size_t n) { return equalLineRunPortable(a, b, n); }
+inline LineFeeds lineFeeds(Bytes p, Bytes end) { return lineFeedsPortable(p, end); }
 #endif
 
 }  // namespace scan_kernels

@@ -29,6 +29,10 @@ TEST(BlockBoundaries, WideAndPortableScansAgree) {
             ASSERT_EQ(scan_kernels::nonBlankWide(p, end), scan_kernels::nonBlankPortable(p, end));
             ASSERT_EQ(scan_kernels::lineEndWide(p, end), scan_kernels::lineEndPortable(p, end));
             ASSERT_EQ(scan_kernels::tokenEndWide(p, end), scan_kernels::tokenEndPortable(p, end));
+            const scan_kernels::LineFeeds wide = scan_kernels::lineFeedsWide(p, end);
+            const scan_kernels::LineFeeds portable = scan_kernels::lineFeedsPortable(p, end);
+            ASSERT_EQ(wide.count, portable.count);
+            ASSERT_EQ(wide.after, portable.after);
         }
         // The same bytes against a copy that differs in a few places.
         std::vector<unsigned char> other = bytes;
