@@ -34,6 +34,18 @@ TEST(BlockBoundaries, WideAndPortableScansAgree) {
             ASSERT_EQ(wide.count, portable.count);
             ASSERT_EQ(wide.after, portable.after);
         }
+        // Past the 255 chunks whose line feeds the wide count sums at once.
+        if (round % 100 == 0) {
+            std::vector<unsigned char> longRun(10000 + random() % 100, 'x');
+            for (auto& b : longRun) {
+                if (random() % 7 == 0) b = '\n';
+            }
+            const unsigned char* const runEnd = longRun.data() + longRun.size();
+            const scan_kernels::LineFeeds wide = scan_kernels::lineFeedsWide(longRun.data(), runEnd);
+            const scan_kernels::LineFeeds portable = scan_kernels::lineFeedsPortable(longRun.data(), runEnd);
+            ASSERT_EQ(wide.count, portable.count);
+            ASSERT_EQ(wide.after, portable.after);
+        }
         // The same bytes against a copy that differs in a few places.
         std::vector<unsigned char> other = bytes;
         for (auto& b : other) {
