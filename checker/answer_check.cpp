@@ -22,6 +22,14 @@ namespace {
 std::int32_t m = 0;       // segment count, as read from the answer file
 std::int32_t* a = nullptr;  // 4·m coordinates, x1 y1 x2 y2 for each segment in turn
 
+// The judging of the point without an observer. A function of its own, so that
+// the compiler allocates the registers of the segments' reading and of this
+// loop apart: inlined into the answer check, the reading's common path took an
+// instruction more an integer (4 M on 10^6 segments).
+[[gnu::noinline]] PointJudgement judgedPoint(double x, double y) {
+    return judgePoint(x, y, a, m, [](std::int32_t, const std::int32_t*, double) {});
+}
+
 }  // namespace
 
 void checkAnswer() {
@@ -53,12 +61,10 @@ void checkAnswer() {
     // such a point would otherwise be inside every region.
     if (!float_math::isFinite(x) || !float_math::isFinite(y)) quit(resultWrongAnswer, "Given point has a non-finite coordinate");
 
-    // The loop is the same with and without an observer; only the one that
-    // asks for it pays for what it is handed.
+    // An observer brings its own loop, the same judging that hands it what it
+    // asks for; without one, the plain loop runs.
     SegmentObserver* observer = verdictContract->segmentObserver(x, y);
-    const PointJudgement judgement = observer != nullptr
-                                         ? observer->judge(x, y, a, m)
-                                         : judgePoint(x, y, a, m, [](std::int32_t, const std::int32_t*, double) {});
+    const PointJudgement judgement = observer != nullptr ? observer->judge(x, y, a, m) : judgedPoint(x, y);
     verdictContract->notePoint(judgement);
 
     if (judgement.accepted) quit(resultOk, "");
