@@ -76,7 +76,12 @@ class Amalgamation:
             "// and generate it again.",
             "//",
         ]
-        return "\n".join(banner + licence_comment() + self.lines) + "\n"
+        # A judge compiles the file with flags of its own, which seldom define
+        # NDEBUG: the file is a release build all the same, as the executables
+        # are, and the invariants' asserts are the tests' (DMOJ compiles the
+        # file for every submission, and they are a fiftieth of its compile).
+        release = ["#ifndef NDEBUG", "#define NDEBUG", "#endif"]
+        return "\n".join(banner + licence_comment() + release + self.lines) + "\n"
 
 
 def licence_comment():
