@@ -40,7 +40,7 @@ struct SegmentChoice {
 /// judging computed for each: the distance to a segment is never below the
 /// distance to its line, so only segments whose line passes near the point
 /// cost a distance of their own.
-class SegmentChooser : public SegmentObserver {
+class SegmentChooser final : public SegmentObserver {
 public:
     void begin(double x, double y, std::size_t limit = pictureSegmentLimit);
     bool begun() const { return begun_; }
